@@ -1,0 +1,42 @@
+# Two commands do everything: `make run` and `make test`.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+EXAMPLE    ?= SEAWATER.IN
+
+.PHONY: all deps build run test test-sanitize bench clean
+
+all: build
+
+deps:
+	@sh .ci/install-deps
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Runs the model on a bundled example with the bundled database in a scratch
+# folder (the model reads ZELKOR.DAT from the current folder), then shows the report.
+run: build
+	@tmp=$$(mktemp -d) && cp data/ZELKOR.DAT examples/$(EXAMPLE) $$tmp/ && \
+	  cd $$tmp && echo "$(EXAMPLE)" | $(CURDIR)/$(BUILD)/bin/zelkor; \
+	  status=$$?; cat $$tmp/$(basename $(EXAMPLE)).OUT 2>/dev/null; rm -rf $$tmp; exit $$status
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+$(ASAN_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZELKOR_SANITIZE=ON
+
+test-sanitize: $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

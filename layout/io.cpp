@@ -1,0 +1,136 @@
+#include "layout/io.h"
+
+
+namespace layout {
+
+namespace {
+
+// Drops the carriage return of a line written on another system.
+void stripCarriageReturn(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+// Reads one line from a C stream into line; false at the end of input.
+bool readLine(std::FILE* f, std::string& line, bool& failed) {
+    line.clear();
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        if (c == '\n') {
+            stripCarriageReturn(line);
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (std::ferror(f)) failed = true;
+    if (line.empty()) return false;
+    stripCarriageReturn(line);  // a last line without its newline still counts
+    return true;
+}
+
+}  // namespace
+
+void ConsoleSink::put(std::string_view text, bool endLine) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (endLine) std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+bool ConsoleSource::next(std::string_view& record) {
+    if (replay_ && haveLine_) {
+        replay_ = false;
+        record = line_;
+        return true;
+    }
+    bool failed = false;
+    haveLine_ = readLine(stdin, line_, failed);
+    if (!haveLine_) return false;
+    record = line_;
+    return true;
+}
+
+void ConsoleSource::backspace() { replay_ = haveLine_; }
+
+FileSink::~FileSink() { close(); }
+
+bool FileSink::open(const std::string& path) {
+    close();
+    failed_ = false;
+    file_ = std::fopen(path.c_str(), "wb");
+    return file_ != nullptr;
+}
+
+bool FileSink::close() {
+    if (file_ == nullptr) return !failed_;
+    if (std::fflush(file_) != 0) failed_ = true;
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+    return !failed_;
+}
+
+void FileSink::put(std::string_view text, bool endLine) {
+    if (file_ == nullptr) return;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    if (endLine && std::fputc('\n', file_) == EOF) failed_ = true;
+}
+
+FileSource::~FileSource() { close(); }
+
+bool FileSource::open(const std::string& path) {
+    close();
+    failed_ = false;
+    haveLine_ = replay_ = false;
+    file_ = std::fopen(path.c_str(), "rb");
+    return file_ != nullptr;
+}
+
+void FileSource::close() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool FileSource::next(std::string_view& record) {
+    if (file_ == nullptr) return false;
+    if (replay_ && haveLine_) {
+        replay_ = false;
+        record = line_;
+        return true;
+    }
+    haveLine_ = readLine(file_, line_, failed_);
+    if (!haveLine_) return false;
+    record = line_;
+    return true;
+}
+
+void FileSource::backspace() { replay_ = haveLine_; }
+
+void StringSink::put(std::string_view text, bool endLine) {
+    text_.append(text);
+    if (endLine) text_.push_back('\n');
+}
+
+StringSource::StringSource(std::string text) : text_(std::move(text)) {}
+
+void StringSource::reset(std::string text) {
+    text_ = std::move(text);
+    pos_ = lastStart_ = 0;
+    haveLast_ = false;
+}
+
+bool StringSource::next(std::string_view& record) {
+    if (pos_ >= text_.size()) return false;
+    lastStart_ = pos_;
+    haveLast_ = true;
+    std::size_t end = text_.find('\n', pos_);
+    std::size_t stop = end == std::string::npos ? text_.size() : end;
+    pos_ = end == std::string::npos ? text_.size() : end + 1;
+    record = std::string_view(text_).substr(lastStart_, stop - lastStart_);
+    if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+    return true;
+}
+
+void StringSource::backspace() {
+    if (haveLast_) pos_ = lastStart_;
+    haveLast_ = false;
+}
+
+}  // namespace layout

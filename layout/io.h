@@ -1,0 +1,111 @@
+#pragma once
+// Record-oriented text I/O under the layout engine. A record is one line;
+// a carriage return ending a line (a file from another system) is not part of it.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace layout {
+
+// Where formatted records go.
+class Sink {
+public:
+    virtual ~Sink() = default;
+    // Writes one record's text; endLine false leaves the line open (a prompt
+    // whose answer is typed on the same line).
+    virtual void put(std::string_view text, bool endLine) = 0;
+};
+
+// Where records come from.
+class Source {
+public:
+    virtual ~Source() = default;
+    // Next record, or false at the end of input (never blocks forever on a
+    // closed input). The view stays valid until the next call.
+    virtual bool next(std::string_view& record) = 0;
+    // Steps back one record, so the next call returns the last record again.
+    virtual void backspace() = 0;
+};
+
+// Standard output; flushed after an open line so a prompt shows.
+class ConsoleSink final : public Sink {
+public:
+    void put(std::string_view text, bool endLine) override;
+};
+
+// Standard input, one line per record.
+class ConsoleSource final : public Source {
+public:
+    bool next(std::string_view& record) override;
+    void backspace() override;
+private:
+    std::string line_;
+    bool haveLine_ = false;
+    bool replay_ = false;
+};
+
+// A text file created or truncated on open.
+class FileSink final : public Sink {
+public:
+    FileSink() = default;
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+    ~FileSink() override;
+    bool open(const std::string& path);
+    // True when everything written so far reached the file.
+    bool close();
+    bool isOpen() const { return file_ != nullptr; }
+    bool failed() const { return failed_; }
+    void put(std::string_view text, bool endLine) override;
+private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+// An existing text file read from the start.
+class FileSource final : public Source {
+public:
+    FileSource() = default;
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+    ~FileSource() override;
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const { return file_ != nullptr; }
+    // True when reading stopped on an I/O error rather than at the end.
+    bool failed() const { return failed_; }
+    bool next(std::string_view& record) override;
+    void backspace() override;
+private:
+    std::FILE* file_ = nullptr;
+    std::string line_;
+    bool haveLine_ = false;
+    bool replay_ = false;
+    bool failed_ = false;
+};
+
+// Collects records in memory: tests, and formatting into a line of text.
+class StringSink final : public Sink {
+public:
+    void put(std::string_view text, bool endLine) override;
+    const std::string& text() const { return text_; }
+    void clear() { text_.clear(); }
+private:
+    std::string text_;
+};
+
+// Serves the lines of a text held in memory.
+class StringSource final : public Source {
+public:
+    explicit StringSource(std::string text = {});
+    void reset(std::string text);
+    bool next(std::string_view& record) override;
+    void backspace() override;
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+    std::size_t lastStart_ = 0;
+    bool haveLast_ = false;
+};
+
+}  // namespace layout

@@ -1,0 +1,148 @@
+#pragma once
+// The layout engine: fixed-column layouts such as "(5F7.3,2F7.4,1X,9I1,2I3,15X)",
+// parsed once and then used for formatted writes and reads, plus list reading.
+//
+//   static const layout::Layout kLine("(1X,I3,1X,A8,F9.4)");
+//   layout::write(report, kLine, k, name, value);
+//   layout::ReadResult r = layout::read(input, kRecord, key, ik, val);
+//   layout::listRead(database, name, charge, gfw, dha);
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "layout/io.h"
+#include "layout/text.h"
+
+namespace layout {
+
+enum class ReadResult {
+    Ok,       // every item received a value (or a slash ended a list read)
+    Failure,  // a field could not be read as its item's type; items before it hold their values
+    End,      // no record was left when one was needed
+};
+
+// One edit of a parsed layout. Shared by the walker, the write edits and the read edits.
+struct Edit {
+    enum class Kind : std::uint8_t {
+        X,         // n blanks / skip n
+        I,         // Iw
+        F,         // Fw.d
+        E,         // Ew.d
+        A,         // Aw, or A with width 0 = the item's length
+        Literal,   // 'text' or nHtext
+        Slash,     // end of record
+        Colon,     // stop when no items remain
+        Backslash, // leave the line open
+        Scale,     // kP
+        GroupOpen,
+        GroupClose,
+    };
+    Kind kind = Kind::X;
+    std::int16_t repeat = 1;   // repeat count of a data edit, slash or group
+    std::int16_t width = 0;    // w (n for X)
+    std::int16_t digits = 0;   // d; the scale factor for Scale
+    std::int16_t match = -1;   // for group brackets: index of the matching bracket
+    std::uint16_t textStart = 0, textLength = 0;  // literal text in the layout's buffer
+};
+
+// A layout text checked and parsed once. Capacity is fixed so a layout never allocates.
+class Layout {
+public:
+    static constexpr std::size_t kMaxEdits = 160;
+    static constexpr std::size_t kMaxText = 1024;
+
+    explicit Layout(std::string_view text);
+
+    // False when the text is not a well-formed layout; using one is a programming
+    // error that the engine answers with a Failure (read) or nothing written.
+    bool valid() const { return valid_; }
+    std::span<const Edit> edits() const { return {edits_, count_}; }
+    std::string_view literal(const Edit& e) const { return {text_ + e.textStart, e.textLength}; }
+    // Index of the edit where reversion restarts (the last outermost group, or the first edit).
+    std::size_t reversionPoint() const { return reversion_; }
+    int reversionRepeat() const { return reversionRepeat_; }
+
+private:
+    Edit edits_[kMaxEdits];
+    std::size_t count_ = 0;
+    char text_[kMaxText];
+    std::size_t reversion_ = 0;
+    int reversionRepeat_ = 1;
+    bool valid_ = false;
+};
+
+// A value handed to a write.
+struct OutItem {
+    enum class Kind : std::uint8_t { Int, Real, Chars, IntArray, RealArray, FloatArray };
+    Kind kind;
+    std::int32_t i = 0;
+    double r = 0;
+    const char* s = nullptr;
+    std::size_t n = 0;          // string length or array count
+    const void* array = nullptr;
+
+    OutItem(std::int32_t v) : kind(Kind::Int), i(v) {}                  // NOLINT
+    OutItem(double v) : kind(Kind::Real), r(v) {}                       // NOLINT
+    OutItem(float v) : kind(Kind::Real), r(v) {}                        // NOLINT
+    OutItem(std::string_view v) : kind(Kind::Chars), s(v.data()), n(v.size()) {}  // NOLINT
+    OutItem(const char* v) : OutItem(std::string_view(v)) {}            // NOLINT
+    template <std::size_t N>
+    OutItem(const Text<N>& t) : OutItem(t.view()) {}                   // NOLINT
+    OutItem(std::span<const std::int32_t> a) : kind(Kind::IntArray), n(a.size()), array(a.data()) {}  // NOLINT
+    OutItem(std::span<const double> a) : kind(Kind::RealArray), n(a.size()), array(a.data()) {}       // NOLINT
+    OutItem(std::span<const float> a) : kind(Kind::FloatArray), n(a.size()), array(a.data()) {}       // NOLINT
+};
+
+// A variable that a read fills.
+struct InItem {
+    enum class Kind : std::uint8_t { Int, Double, Float, Chars, IntArray, DoubleArray, FloatArray };
+    Kind kind;
+    void* p;
+    std::size_t n = 1;          // string length or array count
+
+    InItem(std::int32_t& v) : kind(Kind::Int), p(&v) {}                 // NOLINT
+    InItem(double& v) : kind(Kind::Double), p(&v) {}                    // NOLINT
+    InItem(float& v) : kind(Kind::Float), p(&v) {}                      // NOLINT
+    template <std::size_t N>
+    InItem(Text<N>& t) : kind(Kind::Chars), p(t.data()), n(N) {}       // NOLINT
+    InItem(std::span<char> s) : kind(Kind::Chars), p(s.data()), n(s.size()) {}                 // NOLINT
+    InItem(std::span<std::int32_t> a) : kind(Kind::IntArray), p(a.data()), n(a.size()) {}      // NOLINT
+    InItem(std::span<double> a) : kind(Kind::DoubleArray), p(a.data()), n(a.size()) {}         // NOLINT
+    InItem(std::span<float> a) : kind(Kind::FloatArray), p(a.data()), n(a.size()) {}           // NOLINT
+};
+
+// Formatted write of the items through the layout (reversion, ':' and '\' as usual).
+void writeItems(Sink& out, const Layout& layout, std::span<const OutItem> items);
+// Formatted read: starts at the next record of the source.
+ReadResult readItems(Source& in, const Layout& layout, std::span<const InItem> items);
+// Free-form read: starts at the next record, reads as many records as the items need.
+ReadResult listReadItems(Source& in, std::span<const InItem> items);
+
+template <class... Items>
+void write(Sink& out, const Layout& layout, const Items&... items) {
+    if constexpr (sizeof...(Items) == 0) {
+        writeItems(out, layout, {});
+    } else {
+        const OutItem list[] = {OutItem(items)...};
+        writeItems(out, layout, list);
+    }
+}
+
+template <class... Items>
+ReadResult read(Source& in, const Layout& layout, Items&&... items) {
+    if constexpr (sizeof...(Items) == 0) {
+        return readItems(in, layout, {});
+    } else {
+        const InItem list[] = {InItem(items)...};
+        return readItems(in, layout, list);
+    }
+}
+
+template <class... Items>
+ReadResult listRead(Source& in, Items&&... items) {
+    const InItem list[] = {InItem(items)...};
+    return listReadItems(in, list);
+}
+
+}  // namespace layout

@@ -1,0 +1,55 @@
+#include "tests/common/program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace support {
+
+namespace fs = std::filesystem;
+
+fs::path scratchDir(const std::string& name) {
+    static std::atomic<int> counter{0};
+    fs::path dir = fs::temp_directory_path() /
+                   ("zelkor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string binary(const std::string& name) { return std::string(ZELKOR_BIN_DIR) + "/" + name; }
+
+fs::path sourceFile(const std::string& relative) { return fs::path(ZELKOR_SOURCE_DIR) / relative; }
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+ProgramRun runIn(const fs::path& dir, const std::string& program, const std::string& input, int timeoutSeconds) {
+    writeFile(dir / ".stdin", input);
+    std::string cmd = "cd '" + dir.string() + "' && timeout " + std::to_string(timeoutSeconds) + " '" + program +
+                      "' < .stdin > .stdout 2> .stderr";
+    int raw = std::system(cmd.c_str());
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = readFile(dir / ".stdout");
+    run.err = readFile(dir / ".stderr");
+    fs::remove(dir / ".stdin");
+    fs::remove(dir / ".stdout");
+    fs::remove(dir / ".stderr");
+    return run;
+}
+
+}  // namespace support

@@ -1,0 +1,29 @@
+#pragma once
+// Helpers for end-to-end tests: run a built program in a scratch folder with a
+// script on standard input, and read back what it printed and wrote.
+#include <filesystem>
+#include <string>
+
+namespace support {
+
+struct ProgramRun {
+    int status = -1;   // exit status; 124 when the time limit ended it
+    std::string out;   // standard output
+    std::string err;   // standard error
+};
+
+// A fresh, empty folder under the system's temporary folder.
+std::filesystem::path scratchDir(const std::string& name);
+
+// Path of a built program ("zelkor", "melvo") and of a file in the source tree.
+std::string binary(const std::string& name);
+std::filesystem::path sourceFile(const std::string& relative);
+
+// Runs the program with dir as its current folder and input as standard input.
+ProgramRun runIn(const std::filesystem::path& dir, const std::string& program,
+                 const std::string& input, int timeoutSeconds = 60);
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& text);
+
+}  // namespace support

@@ -1,0 +1,7 @@
+#include "zelkor/driver.h"
+
+int main() {
+    layout::ConsoleSource in;
+    layout::ConsoleSink out;
+    return zelkor::runProgram(in, out);
+}
