@@ -49,8 +49,10 @@ struct Edit {
 // A layout text checked and parsed once. Capacity is fixed so a layout never allocates.
 class Layout {
 public:
-    static constexpr std::size_t kMaxEdits = 160;
-    static constexpr std::size_t kMaxText = 1024;
+    static constexpr std::size_t kMaxEdits = 256;
+    static constexpr std::size_t kMaxText = 2048;
+    static constexpr std::size_t kMaxDepth = 16;   // nesting of groups
+    static constexpr int kMaxNumber = 32767;       // largest repeat count, width or digit count
 
     explicit Layout(std::string_view text);
 
@@ -64,6 +66,8 @@ public:
     int reversionRepeat() const { return reversionRepeat_; }
 
 private:
+    bool parse(std::string_view text);
+
     Edit edits_[kMaxEdits];
     std::size_t count_ = 0;
     char text_[kMaxText];
@@ -74,13 +78,14 @@ private:
 
 // A value handed to a write.
 struct OutItem {
-    enum class Kind : std::uint8_t { Int, Real, Chars, IntArray, RealArray, FloatArray };
+    enum class Kind : std::uint8_t { Int, Real, Chars, IntArray, RealArray, FloatArray, CharsArray };
     Kind kind;
     std::int32_t i = 0;
     double r = 0;
     const char* s = nullptr;
     std::size_t n = 0;          // string length or array count
     const void* array = nullptr;
+    std::size_t length = 0;     // element length of a CharsArray
 
     OutItem(std::int32_t v) : kind(Kind::Int), i(v) {}                  // NOLINT
     OutItem(double v) : kind(Kind::Real), r(v) {}                       // NOLINT
@@ -92,14 +97,18 @@ struct OutItem {
     OutItem(std::span<const std::int32_t> a) : kind(Kind::IntArray), n(a.size()), array(a.data()) {}  // NOLINT
     OutItem(std::span<const double> a) : kind(Kind::RealArray), n(a.size()), array(a.data()) {}       // NOLINT
     OutItem(std::span<const float> a) : kind(Kind::FloatArray), n(a.size()), array(a.data()) {}       // NOLINT
+    template <std::size_t N>
+    OutItem(std::span<const Text<N>> a)  // NOLINT
+        : kind(Kind::CharsArray), n(a.size()), array(a.data()), length(N) {}
 };
 
 // A variable that a read fills.
 struct InItem {
-    enum class Kind : std::uint8_t { Int, Double, Float, Chars, IntArray, DoubleArray, FloatArray };
+    enum class Kind : std::uint8_t { Int, Double, Float, Chars, IntArray, DoubleArray, FloatArray, CharsArray };
     Kind kind;
     void* p;
     std::size_t n = 1;          // string length or array count
+    std::size_t length = 0;     // element length of a CharsArray
 
     InItem(std::int32_t& v) : kind(Kind::Int), p(&v) {}                 // NOLINT
     InItem(double& v) : kind(Kind::Double), p(&v) {}                    // NOLINT
@@ -110,6 +119,9 @@ struct InItem {
     InItem(std::span<std::int32_t> a) : kind(Kind::IntArray), p(a.data()), n(a.size()) {}      // NOLINT
     InItem(std::span<double> a) : kind(Kind::DoubleArray), p(a.data()), n(a.size()) {}         // NOLINT
     InItem(std::span<float> a) : kind(Kind::FloatArray), p(a.data()), n(a.size()) {}           // NOLINT
+    // An array of names, each element one A item ("(8A1)" into eight one-character names).
+    template <std::size_t N>
+    InItem(std::span<Text<N>> a) : kind(Kind::CharsArray), p(a.data()), n(a.size()), length(N) {}  // NOLINT
 };
 
 // Formatted write of the items through the layout (reversion, ':' and '\' as usual).

@@ -1,13 +1,77 @@
+#include <cmath>
+
+#include "layout/layout.h"
+#include "zelkor/activity.h"
+#include "zelkor/balances.h"
+#include "zelkor/redox.h"
 #include "zelkor/speciation.h"
 
 namespace zelkor {
 
-// Placeholders until the speciation lands: one iteration that converges at once.
-void set(RunState& s) { s.sp.ITER = 0; }
-void model(RunState& s) {
-    s.sp.ITER += 1;
-    s.sp.NOCONV = 0;
+namespace {
+
+// Residuals against the totals each balance solved for; sets NOCONV.
+void convergenceTest(RunState& s, const BalanceSums& sums) {
+    auto& sp = s.sp;
+    const double* S = sums.S;
+    static constexpr int kTotalOf[5] = {1, 7, 11, 9, 17};
+    for (int k = 1; k <= 5; ++k) sp.RESID(k) = S[k - 1] - sp.TOT(kTotalOf[k - 1]);
+    sp.NOCONV = 0;
+    if (S[0] != 0 && sp.TOT(1) > 0) {
+        if (std::fabs(sp.RESID(1)) > sp.TOT(1) * s.sample.CONVCR(1)) sp.NOCONV = 1;
+    } else {
+        // Nothing to balance against: carbonate no longer blocks convergence.
+        sp.TOT(1) = 0;
+    }
+    for (int k = 2; k <= 5; ++k) {
+        if (S[k - 1] == 0) continue;
+        if (std::fabs(sp.RESID(k)) > sp.TOT(kTotalOf[k - 1]) * s.sample.CONVCR(k)) sp.NOCONV = 1;
+    }
 }
-void debyeHueckelParameters(RunState&) {}
+
+void rejectForWater(RunState& s) {
+    static const layout::Layout kMessage(
+        "(/,2X,'WARNING---ACTIVITY OF WATER IS NOT POSITIVE',/12X,'...CALCULATION TERMINATED')");
+    if (s.files.report) layout::write(*s.files.report, kMessage);
+    s.ISKIP = 1;
+    s.sp.NOCONV = 1;
+}
+
+}  // namespace
+
+void model(RunState& s) {
+    static const layout::Layout kConsoleLine("(A,I3)");
+    static const layout::Layout kReportLine("(1H ,3X,I3,5X,5(1PE10.3,2X))");
+    auto& sp = s.sp;
+    sp.ITER += 1;
+    // A sample already rejected only counts on, so a caller that keeps
+    // iterating still meets the iteration limit.
+    if (s.ISKIP == 1) return;
+    if (s.files.console) layout::write(*s.files.console, kConsoleLine, "ITERATION ", sp.ITER);
+
+    if (!waterActivity(s)) {
+        rejectForWater(s);
+        return;
+    }
+    peFromDissolvedOxygen(s);
+    activityCoefficients(s);
+    sulfideBalance(s);
+    peFromSulfide(s);
+    electronActivity(s);
+    cationBalances(s);
+    const BalanceSums sums = massBalanceSums(s);
+    anionBalances(s);
+
+    sp.ACT(85) = sp.GAMMA(85) * sp.M(85);
+    sp.ACT(98) = sp.GAMMA(98) * sp.M(98);
+    sp.ACT(27) = s.derived.KW * sp.AH2O * sp.AHINV;
+    sp.M(27) = sp.ACT(27) / sp.GAMMA(27);
+    sp.M(64) = 1 / (sp.GAMMA(64) * sp.AHINV);
+
+    convergenceTest(s, sums);
+    if (s.sample.IDEL(2) == 0 && s.files.report) {
+        layout::write(*s.files.report, kReportLine, sp.ITER, sp.RESID.span());
+    }
+}
 
 }  // namespace zelkor

@@ -1,0 +1,151 @@
+#include "melvo/display_and_close.h"
+
+#include "layout/layout.h"
+#include "melvo/file_records.h"
+#include "melvo/responses.h"
+#include "melvo/save_file.h"
+
+namespace melvo {
+
+namespace {
+
+const layout::Layout kSpacing("(/)");
+const layout::Layout kHeader("(2X,'FILENAME:  ',A)");
+const layout::Layout kIndent("(1X,\\)");
+const layout::Layout kMore("(2X,'*** ENTER ANY CHARACTER FOR MORE ***')");
+const layout::Layout kLine("(2X,A)");
+
+bool pause(Console& console) {
+    layout::write(console.out, kMore);
+    return readAnyLine(console);
+}
+
+// Indents each record one column and breaks the option records into pages.
+class DisplayGate final : public RecordGate {
+public:
+    DisplayGate(const EditorDocument& doc, Console& console, int pageLength)
+        : doc_(doc), console_(console), pageLength_(pageLength), linesLeft_(pageLength) {}
+
+    int linesLeft() const { return linesLeft_; }
+
+    bool before(RecordKind kind) override {
+        if (kind == RecordKind::End) return false;
+        if (kind == RecordKind::SpeciesList && !speciesStarted_) {
+            speciesStarted_ = true;
+            linesLeft_ = pageLength_ - listLines(doc_.speciesListCount);
+        }
+        if (kind == RecordKind::SaturationList && !saturationStarted_) {
+            saturationStarted_ = true;
+            linesLeft_ = pageLength_ - listLines(doc_.saturationListCount);
+        }
+        layout::write(console_.out, kIndent);
+        return true;
+    }
+
+    bool after(RecordKind kind) override {
+        if (kind == RecordKind::Concentrations && ++concentrationRecords_ == 2) {
+            layout::write(console_.out, kIndent);
+            linesLeft_ = pageLength_ - 4;
+        }
+        if (kind != RecordKind::Option) return true;
+        if (--linesLeft_ > 0) return true;
+        if (!pause(console_)) return false;
+        linesLeft_ = pageLength_;
+        layout::write(console_.out, kHeader, doc_.fileName);
+        return true;
+    }
+
+private:
+    const EditorDocument& doc_;
+    Console& console_;
+    int pageLength_;
+    int linesLeft_;
+    int concentrationRecords_ = 0;
+    bool speciesStarted_ = false;
+    bool saturationStarted_ = false;
+};
+
+void reportMissing(const MissingInformation& m, Console& console) {
+    static const layout::Layout kTwoLines("(2X,A,/,6X,A)");
+    if (m.units) layout::write(console.out, kLine, "CONCENTRATION UNITS HAVE NOT BEEN SPECIFIED");
+    if (m.alkalinity) layout::write(console.out, kLine, "ALKALINITY INPUT OPTION HAS NOT BEEN SELECTED");
+    if (m.activityEquation)
+        layout::write(console.out, kTwoLines, "EQUATION FOR CALCULATING ACTIVITY COEFFICIENTS",
+                      "OF UNCHARGED SPECIES HAS NOT BEEN SPECIFIED");
+    if (m.peSource) layout::write(console.out, kLine, "SOURCE OF CALCULATED PE NOT SPECIFIED");
+    layout::write(console.out, kLine, "ENTER 0 TO CLOSE OR 1 FOR MASTER MENU");
+}
+
+// Saves and sets nextAction: 2 when written, 1 (master menu) otherwise.
+void save(EditorDocument& doc, Console& console) {
+    doc.nextAction = saveDocument(doc, console) == SaveOutcome::Saved ? 2 : 1;
+}
+
+void closeQuestion(EditorDocument& doc, Console& console, int linesLeft) {
+    static const layout::Layout kChoices("(/,2X,A,/,5X,A,/,5X,A,/,2X,A)");
+    static const layout::Layout kWarning("(2X,A,/,2X,A)");
+    static constexpr const char* kError = "*** ERROR -- YOU MUST ENTER AN '0' OR A '1' -- TRY AGAIN ***";
+
+    if (linesLeft <= 3 && !pause(console)) return;
+    layout::write(console.out, kChoices, "CHOOSE ONE OF THE FOLLOWING:", "0 - CLOSE THE FILE",
+                  "1 - RETURN TO MASTER MENU", "ENTER CHOICE");
+    bool warned = false;
+    for (;;) {
+        std::int32_t response = -1;
+        Answer a = readOneInteger(console, response);
+        if (a == Answer::Ended) return;
+        if (a == Answer::Unreadable || (response != 0 && response != 1)) {
+            layout::write(console.out, kLine, kError);
+            continue;
+        }
+        if (response == 1) {
+            doc.nextAction = 1;
+            return;
+        }
+        MissingInformation missing = missingInformation(doc);
+        if (!missing.any() || warned) return save(doc, console);
+        layout::write(console.out, kWarning,
+                      "*** WARNING -- ZELKOR MAY NEED MORE INFORMATION THAN YOU HAVE PROVIDED ***",
+                      "VERIFY -0- TO CLOSE ANYWAY OR SELECT -1- FOR A DISPLAY OF MISSING INFORMATION");
+        std::int32_t second = -1;
+        a = readOneInteger(console, second);
+        if (a == Answer::Ended) return;
+        if (a == Answer::Unreadable) {
+            layout::write(console.out, kLine, kError);
+            continue;
+        }
+        if (second == 0) return save(doc, console);
+        if (second == 1) reportMissing(missing, console);
+        warned = true;
+    }
+}
+
+}  // namespace
+
+MissingInformation missingInformation(const EditorDocument& doc) {
+    MissingInformation m;
+    m.units = doc.concentrationUnits == 9;
+    m.alkalinity = doc.alkalinityOption == 9;
+    m.activityEquation = doc.activityEquation == 9;
+    m.peSource = doc.peSource == 9 &&
+                 (doc.correctedEh != 99.0f || doc.uncorrectedEh != 99.0f || doc.dissolvedOxygen != 0.0f);
+    return m;
+}
+
+void displayAndClose(EditorDocument& doc, Console& console) {
+    static const layout::Layout kMasterMenu("(/,2X,A)");
+    const int pageLength = doc.closing ? 18 : 21;
+
+    for (int i = 0; i < 21; ++i) layout::write(console.out, kSpacing);
+    layout::write(console.out, kHeader, doc.fileName);
+    DisplayGate gate(doc, console, pageLength);
+    if (!writeFileRecords(console.out, doc, gate)) return;
+
+    if (doc.closing) return closeQuestion(doc, console, gate.linesLeft());
+    if (gate.linesLeft() == 0 && !pause(console)) return;
+    layout::write(console.out, kMasterMenu, "*** ENTER A ZERO FOR MASTER MENU ***");
+    std::int32_t ignored = 0;
+    readOneInteger(console, ignored);  // any answer, readable or not, goes back to the master menu
+}
+
+}  // namespace melvo

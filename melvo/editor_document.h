@@ -1,0 +1,85 @@
+#pragma once
+// The editor's one in-memory input file (one sample), with the control fields
+// through which the driver, the menus and the close step hand over to each other.
+#include <cstdint>
+
+#include "layout/text.h"
+#include "melvo/keyed.h"
+
+namespace melvo {
+
+inline constexpr int kSpeciesCount = 115;      // largest species keynumber
+inline constexpr int kReactionCount = 193;     // largest reaction keynumber
+inline constexpr int kCoefficientCapacity = 135;
+inline constexpr int kConcentrationCount = 23;
+inline constexpr int kRequiredCount = 12;      // concentrations 1..12 are required
+inline constexpr int kOptionalCount = 11;      // concentrations 13..23 are optional
+
+struct EditorDocument {
+    // Analysis values.
+    float temperature = 25.0f;
+    float ph = 7.0f;
+    float correctedEh = 99.0f;      // 99.0 = not given
+    float uncorrectedEh = 99.0f;    // 99.0 = not given
+    float zobellEmf = 99.0f;        // 99.0 = not given
+    float density = 1.0f;
+    float dissolvedOxygen = 0.0f;   // 0.0 = not given
+
+    // Coded choices, in the order of the analysis record; 9 = no selection.
+    std::int32_t concentrationUnits = 9;
+    std::int32_t alkalinityOption = 9;
+    std::int32_t peSource = 0;
+    std::int32_t errorCheckOff = 1;
+    Keyed<std::int32_t, 4> deletedSections{};
+    std::int32_t activityEquation = 9;
+
+    // Output restrictions.
+    std::int32_t speciesListCount = 0;
+    std::int32_t saturationListCount = 0;
+    Keyed<std::int32_t, kSpeciesCount> speciesList{};
+    Keyed<std::int32_t, kReactionCount> saturationList{};
+
+    // Concentrations: 1..12 required, 13..23 optional, in the unit of concentrationUnits.
+    Keyed<float, kConcentrationCount> concentrations{};
+    // Species keynumber of the CONC record of concentrations 13..23 (constant).
+    Keyed<std::int32_t, kOptionalCount> optionalKeynumbers{};
+
+    // Alterations.
+    std::int32_t convergenceAltered = 0;
+    Keyed<float, 5> convergenceCriteria{};
+    std::int32_t enthalpyCount = 0;
+    Keyed<std::int32_t, kReactionCount> enthalpyReactions{};
+    Keyed<float, kReactionCount> enthalpyValues{};
+    std::int32_t logKCount = 0;
+    Keyed<std::int32_t, kReactionCount> logKReactions{};
+    Keyed<float, kReactionCount> logKValues{};
+    std::int32_t coefficientCount = 0;
+    Keyed<std::int32_t, kCoefficientCapacity> coefficientReactions{};
+    Keyed2<float, 6, kCoefficientCapacity> coefficients{};  // (j, k): coefficient j (A..F) of alteration k
+
+    // Name and title, always blank-padded.
+    layout::Text<11> fileName;
+    layout::Text<80> title;
+    layout::Text<8> baseName;
+    layout::Text<80> blankLine;
+
+    // Control fields (not written to the file).
+    std::int32_t nextAction = 0;
+    bool editingExisting = false;
+    std::int32_t restrictionListMode = 0;  // 0 speciesList, 1 saturationList
+    std::int32_t alterationMode = 0;       // 0 enthalpies, 1 log K values
+    bool closing = false;
+
+    // Loader work area.
+    Keyed<layout::Text<4>, 6> optionKeys{};
+    layout::Text<4> optionKey;
+    std::int32_t optionIndex = 0;
+    Keyed<float, 6> optionValues{};
+
+    EditorDocument();
+};
+
+// Sets every field of the file, the name and the title to its initial value.
+void reset(EditorDocument& doc);
+
+}  // namespace melvo

@@ -1,0 +1,95 @@
+#include "melvo/file_records.h"
+
+#include <algorithm>
+
+#include "layout/layout.h"
+
+namespace melvo {
+
+namespace {
+
+const layout::Layout kTitle("(A80)");
+const layout::Layout kAnalysis("(5F7.3,2F7.4,1X,9I1,2I3,15X)");
+const layout::Layout kConcentrations("(6E12.5,8X)");
+const layout::Layout kList("(16(I5:))");
+const layout::Layout kPair("(A4,1X,I3,E12.5,60X)");
+const layout::Layout kEror("(A4,1X,5(3X,E12.5))");
+const layout::Layout kLogK("(A4,1X,I3,E12.5,5(3X,E12.5))");
+const layout::Layout kEnd("(80X)");
+
+// Count of entries in use, never beyond what the array holds.
+int inUse(int count, int capacity) { return std::clamp(count, 0, capacity); }
+
+template <class List>
+bool writeList(layout::Sink& out, RecordGate& gate, RecordKind kind, const List& list, int count) {
+    count = inUse(count, List::size());
+    for (int first = 1; first <= count; first += 16) {
+        if (!gate.before(kind)) continue;
+        layout::write(out, kList, list.span(first, std::min(first + 15, count)));
+        if (!gate.after(kind)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int listLines(int count) { return count > 0 ? (count + 15) / 16 : 0; }
+
+bool writeFileRecords(layout::Sink& out, const EditorDocument& doc, RecordGate& gate) {
+    using K = RecordKind;
+    if (gate.before(K::Title)) {
+        layout::write(out, kTitle, doc.title);
+        if (!gate.after(K::Title)) return false;
+    }
+    if (gate.before(K::Analysis)) {
+        layout::write(out, kAnalysis, doc.temperature, doc.ph, doc.correctedEh, doc.uncorrectedEh, doc.zobellEmf,
+                      doc.density, doc.dissolvedOxygen, doc.concentrationUnits, doc.alkalinityOption, doc.peSource,
+                      doc.errorCheckOff, doc.deletedSections.span(), doc.activityEquation, doc.speciesListCount,
+                      doc.saturationListCount);
+        if (!gate.after(K::Analysis)) return false;
+    }
+    for (int first = 1; first <= kRequiredCount; first += 6) {
+        if (!gate.before(K::Concentrations)) continue;
+        layout::write(out, kConcentrations, doc.concentrations.span(first, first + 5));
+        if (!gate.after(K::Concentrations)) return false;
+    }
+    if (!writeList(out, gate, K::SpeciesList, doc.speciesList, doc.speciesListCount)) return false;
+    if (!writeList(out, gate, K::SaturationList, doc.saturationList, doc.saturationListCount)) return false;
+
+    for (int i = kRequiredCount + 1; i <= kConcentrationCount; ++i) {
+        if (!(doc.concentrations(i) > 0.0f) || !gate.before(K::Option)) continue;
+        layout::write(out, kPair, "CONC", doc.optionalKeynumbers(i - kRequiredCount), doc.concentrations(i));
+        if (!gate.after(K::Option)) return false;
+    }
+    if (doc.convergenceAltered != 0 && gate.before(K::Option)) {
+        layout::write(out, kEror, "EROR", doc.convergenceCriteria.span());
+        if (!gate.after(K::Option)) return false;
+    }
+    for (int k = 1; k <= inUse(doc.enthalpyCount, kReactionCount); ++k) {
+        if (!gate.before(K::Option)) continue;
+        layout::write(out, kPair, "DELH", doc.enthalpyReactions(k), doc.enthalpyValues(k));
+        if (!gate.after(K::Option)) return false;
+    }
+    for (int k = 1; k <= inUse(doc.logKCount, kReactionCount); ++k) {
+        if (!gate.before(K::Option)) continue;
+        layout::write(out, kPair, "TABL", doc.logKReactions(k), doc.logKValues(k));
+        if (!gate.after(K::Option)) return false;
+    }
+    for (int k = 1; k <= inUse(doc.coefficientCount, kCoefficientCapacity); ++k) {
+        if (!gate.before(K::Option)) continue;
+        layout::write(out, kLogK, "LOGK", doc.coefficientReactions(k), doc.coefficients.row(k));
+        if (!gate.after(K::Option)) return false;
+    }
+    if (gate.before(K::End)) {
+        layout::write(out, kEnd);
+        if (!gate.after(K::End)) return false;
+    }
+    return true;
+}
+
+void writeFileRecords(layout::Sink& out, const EditorDocument& doc) {
+    RecordGate plain;
+    writeFileRecords(out, doc, plain);
+}
+
+}  // namespace melvo

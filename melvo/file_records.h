@@ -1,0 +1,36 @@
+#pragma once
+// The records of the input file as the editor writes them, in file order. The
+// display and the save both write through here, so the screen shows exactly
+// what the file will hold.
+#include "layout/io.h"
+#include "melvo/editor_document.h"
+
+namespace melvo {
+
+enum class RecordKind {
+    Title,
+    Analysis,
+    Concentrations,  // two records: concentrations 1-6, then 7-12
+    SpeciesList,     // one call per line of 16 keynumbers
+    SaturationList,
+    Option,          // CONC, EROR, DELH, TABL and LOGK records
+    End,
+};
+
+// Hooks around each record; before() false leaves the record out, after()
+// false stops the writing (the user's input ended during a pause).
+class RecordGate {
+public:
+    virtual ~RecordGate() = default;
+    virtual bool before(RecordKind) { return true; }
+    virtual bool after(RecordKind) { return true; }
+};
+
+// Number of 16-keynumber lines of a list of count entries (0 for none).
+int listLines(int count);
+
+// Writes the records of the document in order; false when a gate stopped it.
+bool writeFileRecords(layout::Sink& out, const EditorDocument& doc, RecordGate& gate);
+void writeFileRecords(layout::Sink& out, const EditorDocument& doc);
+
+}  // namespace melvo

@@ -1,0 +1,7 @@
+#include "melvo/driver.h"
+
+int main() {
+    layout::ConsoleSource in;
+    layout::ConsoleSink out;
+    return melvo::runEditor(in, out);
+}

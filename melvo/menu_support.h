@@ -1,0 +1,36 @@
+#pragma once
+// Small pieces the data-entry and option menus share.
+#include <cstdint>
+#include <string_view>
+
+#include "melvo/console.h"
+#include "melvo/menu_screen.h"
+
+namespace melvo {
+
+// Fills the blank template and clears the page: the start of every drawing.
+void startScreen(MenuScreen& screen);
+
+// One numbered code of a row of choices, and where its text stands.
+struct CodeText {
+    int column;
+    std::string_view text;
+};
+
+// Places the row of codes on `line` and, on the line below, underlines the
+// text of `selected` with asterisks; when `selected` is none of the codes
+// (0 to count - 1 in order) `noSelection` stands at `noSelectionColumn` instead.
+void putCodeRow(MenuScreen& screen, int line, const CodeText* codes, int count, std::int32_t selected,
+                int noSelectionColumn, std::string_view noSelection);
+
+// Answer to a yes/no question: only an upper-case N is no.
+enum class Confirmation { Yes, No, Ended };
+Confirmation readConfirmation(Console& console);
+
+// Name of concentration unit 0..4; empty for any other code.
+std::string_view unitName(std::int32_t code);
+
+// The line that follows every concentration prompt, naming the unit.
+void writeUnitsLine(Console& console, std::int32_t units);
+
+}  // namespace melvo

@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "melvo/menu_support.h"
+#include "melvo/menus.h"
+#include "melvo/responses.h"
+
+namespace melvo {
+
+namespace {
+
+constexpr int kErrorLine = 2;
+constexpr int kErrorColumn = 6;
+constexpr int kPerRow = 19;
+
+// The list the current mode edits; its capacity is also its largest keynumber.
+struct RestrictionList {
+    std::span<std::int32_t> keys;
+    std::int32_t& count;
+    std::int32_t capacity;
+};
+
+RestrictionList currentList(EditorDocument& doc) {
+    if ((doc.restrictionListMode & 1) == 0) return {doc.speciesList.span(), doc.speciesListCount, kSpeciesCount};
+    return {doc.saturationList.span(), doc.saturationListCount, kReactionCount};
+}
+
+void drawRestrictionMenu(EditorDocument& doc, MenuScreen& screen) {
+    static const layout::Layout kRow("(19(I4:))");
+    RestrictionList list = currentList(doc);
+    startScreen(screen);
+    putText(screen, 1, 6,
+            (doc.restrictionListMode & 1) == 0 ? "SPECIES DISTRIBUTION LIST IN OUTPUT" : "SATURATION INDEX LIST IN OUTPUT");
+    putText(screen, 5, 6, "THIS LIST IS RESTRICTED TO THE FOLLOWING KEYNUMBERS");
+    if (list.count <= 0) {
+        putText(screen, 8, 6, "*** NO RESTRICTIONS ***");
+    } else {
+        // Full rows while they last, then one row of the rest (blank when none is left).
+        const int shown = std::min(list.count, list.capacity);
+        int row = 1;
+        for (; shown >= kPerRow * row; ++row)
+            putFormatted(screen, row + 5, 1, kRow, std::span<const std::int32_t>(list.keys.subspan((row - 1) * kPerRow, kPerRow)));
+        const int first = (row - 1) * kPerRow;
+        putFormatted(screen, row + 5, 1, kRow,
+                     std::span<const std::int32_t>(list.keys.subspan(first, shown - first)));
+    }
+    putText(screen, 18, 6, "CHOOSE FROM THE FOLLOWING:");
+    putText(screen, 19, 10, "0 - RETURN TO OPTIONS MENU");
+    putText(screen, 20, 10, "1 - ADD TO OR DELETE FROM THIS LIST");
+    putText(screen, 21, 10, "2 - KILL THIS ENTIRE LIST");
+}
+
+// Slots beyond a list's count hold nothing.
+void clearUnused(std::span<std::int32_t> keys, std::int32_t count) {
+    const std::size_t used = static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(keys.size())));
+    std::fill(keys.begin() + static_cast<std::ptrdiff_t>(used), keys.end(), 0);
+}
+
+enum class Outcome { Done, Refused, Ended };
+
+// Adds the key when it is not in the list, removes it when it is.
+Outcome addOrDelete(EditorDocument& doc, Console& console) {
+    static const layout::Layout kPrompt("(2X,A,A)");
+    layout::write(console.out, kPrompt, "GIVE THE KEYNUMBER OF THE SPECIES OR MINERAL ", "THAT YOU ARE ADDING OR DELETING");
+    std::int32_t key = 0;
+    Answer a = readOneInteger(console, key);
+    if (a == Answer::Ended) return Outcome::Ended;
+    if (a == Answer::Unreadable) return Outcome::Refused;
+    RestrictionList list = currentList(doc);
+    std::int32_t position = std::min(list.count, list.capacity);
+    bool found = false, error = false;
+    findKeynumber(list.keys, list.capacity, position, key, found, error);
+    if (error) return Outcome::Refused;
+    if (found) {
+        deleteKeynumber(list.keys, list.capacity, list.count, position);
+    } else {
+        appendKeynumber(list.keys, list.capacity, list.capacity, list.count, key, error);
+        if (error) return Outcome::Refused;
+    }
+    clearUnused(doc.speciesList.span(), doc.speciesListCount);
+    clearUnused(doc.saturationList.span(), doc.saturationListCount);
+    return Outcome::Done;
+}
+
+}  // namespace
+
+void restrictionMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+    static const layout::Layout kKillPrompt("(2X,A,A,/,2X,A)");
+    drawRestrictionMenu(doc, screen);
+    for (;;) {
+        showScreen(screen, console);
+        std::int32_t response = 0;
+        if (!readInteger(console, response)) return;
+        if (response == 0) {
+            doc.nextAction = 1;
+            return;
+        }
+        if (response == 1) {
+            Outcome outcome = addOrDelete(doc, console);
+            if (outcome == Outcome::Ended) return;
+            if (outcome == Outcome::Done) {
+                doc.nextAction = 2;
+                return;
+            }
+        } else if (response == 2) {
+            layout::write(console.out, kKillPrompt, "ENTER 7 TO VERIFY KILL THIS LIST (RETURN TO NO ",
+                          "RESTRICTIONS) OR", "ENTER 0 TO RETURN TO OPTIONS MENU");
+            std::int32_t verify = 0;
+            Answer a = readOneInteger(console, verify);
+            if (a == Answer::Ended) return;
+            if (a == Answer::Ok) {
+                // The keys stay in their slots but are no longer in use.
+                if (verify == 7) currentList(doc).count = 0;
+                doc.nextAction = verify == 7 ? 2 : 1;
+                return;
+            }
+        }
+        putText(screen, kErrorLine, kErrorColumn, kErrorText);
+    }
+}
+
+}  // namespace melvo

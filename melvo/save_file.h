@@ -1,0 +1,18 @@
+#pragma once
+// Writing the document to its file. The file is first written whole beside the
+// old one and then renamed over it, so a failed write leaves the old file as it was.
+#include "melvo/console.h"
+#include "melvo/editor_document.h"
+
+namespace melvo {
+
+enum class SaveOutcome {
+    Saved,     // the file holds the document
+    Declined,  // a new file's name was taken and the user chose not to replace it
+    Failed,    // the file could not be written (message given); nothing on disk changed
+    Ended,     // the console input ended at the replace question
+};
+
+SaveOutcome saveDocument(const EditorDocument& doc, Console& console);
+
+}  // namespace melvo

@@ -1,0 +1,66 @@
+// E fields agree with the standard library's correctly rounded scientific form.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "layout/write_edits.h"
+
+namespace {
+
+// Ew.d at 0P (".DDDE+XX") or 1P ("D.DDDE+XX") built from std::to_chars.
+std::string reference(double v, int w, int d, int scale) {
+    const int significant = scale == 1 ? d + 1 : d;
+    char buf[512];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
+    std::string printed(buf, r.ptr);
+    std::size_t e = printed.find('e');
+    std::string digits = printed.substr(0, e);
+    if (digits.size() > 1) digits.erase(1, 1);  // the point
+    int exponent = std::atoi(printed.c_str() + e + 1);
+    if (v != 0) exponent += 1 - scale;
+    std::string s = v < 0 ? "-" : "";
+    s += scale == 1 ? digits.substr(0, 1) + "." + digits.substr(1) : "." + digits;
+    const int magnitude = std::abs(exponent);
+    std::string expText = std::to_string(magnitude);
+    if (expText.size() < 2) expText.insert(0, "0");
+    s += (magnitude <= 99 ? "E" : "") + std::string(exponent < 0 ? "-" : "+") + expText;
+    if (static_cast<int>(s.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+std::string ours(double v, int w, int d, int scale) {
+    std::string out;
+    layout::writeE(out, w, d, scale, v);
+    return out;
+}
+
+TEST(ExponentRounding, AgreesWithToCharsAcrossMagnitudes) {
+    std::mt19937_64 gen(12345);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int k = 0; k < 100000; ++k) {
+        double v = mantissa(gen) * std::pow(10.0, exponent(gen));
+        int d = 1 + k % 17;
+        int scale = k % 2;
+        ASSERT_EQ(ours(v, 40, d, scale), reference(v, 40, d, scale)) << v << " d=" << d << " P=" << scale;
+    }
+}
+
+TEST(ExponentRounding, ExactTiesAndCarries) {
+    // i/1024 are exact and give many ties; 9.5, 99.5, 0.95 and such carry into a new digit.
+    for (int i = -6000; i <= 6000; ++i) {
+        double v = i / 1024.0;
+        for (int d = 1; d <= 8; ++d)
+            for (int scale = 0; scale <= 1; ++scale)
+                ASSERT_EQ(ours(v, 30, d, scale), reference(v, 30, d, scale)) << v << " d=" << d;
+    }
+    const double extremes[] = {5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 1e-300, 9.999999e99};
+    for (double v : extremes)
+        for (int d = 1; d <= 6; ++d) ASSERT_EQ(ours(v, 30, d, 0), reference(v, 30, d, 0)) << v;
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Loading the thermochemical database ZELKOR.DAT: NUMSP species statements,
+// then NUMRX reaction statements, each read in list form.
+#include "layout/io.h"
+#include "zelkor/run_state.h"
+
+namespace zelkor {
+
+struct DatabaseLoad {
+    bool ok = true;
+    bool inSpecies = false;  // where it failed: a species or a reaction statement
+    int statement = 0;       // keynumber of the statement that failed
+};
+
+DatabaseLoad loadDatabase(RunState& s, layout::Source& file);
+
+// The console lines for a database that is missing or could not be read,
+// then nothing else: the caller ends the run.
+void reportMissingDatabase(layout::Sink& console);
+void reportDatabaseFailure(layout::Sink& console, const DatabaseLoad& load);
+
+}  // namespace zelkor

@@ -1,0 +1,98 @@
+#include "zelkor/equilibrium_constants.h"
+
+#include <cmath>
+
+#include "layout/layout.h"
+#include "zelkor/f32.h"
+
+namespace zelkor {
+
+namespace {
+
+bool listed(const Keyed<std::int32_t, kMaxAlterations>& list, int count, int r) {
+    for (int k = 1; k <= count && k <= kMaxAlterations; ++k)
+        if (list(k) == r) return true;
+    return false;
+}
+
+constexpr int kWaterReaction = 153;
+constexpr int kReactionWithKw = 26;
+
+}  // namespace
+
+void vantHoffCorrection(RunState& s) {
+    Derived& d = s.derived;
+    const Constants& c = s.constants;
+    d.TK = f32(273.16) + s.sample.TEMP;
+    const double tref = f32(298.16);
+    const double factor = (tref - d.TK) / (c.LN10 * d.TK * c.RGAS * tref);
+    for (int i = 1; i <= s.NUMRX; ++i) {
+        d.LOGKT(i) = s.db.LOGKTO(i) - s.db.DH(i) * factor;
+        const bool out = d.LOGKT(i) < f32(-38) || d.LOGKT(i) > f32(38);
+        d.KRANGE(i) = out ? 1 : 0;
+        // Out of range: K keeps its value from an earlier sample (0 at first).
+        if (!out) d.KT(i) = std::pow(10.0, d.LOGKT(i));
+    }
+    d.KW = d.KT(kWaterReaction);
+}
+
+double analyticalLogK(const RunState& s, int r, double t) {
+    const Keyed2<double, 6, kReactions>& k = s.tables.COEF;
+    return k(1, r) + k(2, r) * t + k(3, r) / t + k(4, r) * (t * t) + k(5, r) / (t * t) + k(6, r) * std::log10(t);
+}
+
+bool hasAnalyticalExpression(const RunState& s, int r) {
+    for (int k = 1; k <= s.tables.NANAL && k <= kMaxExpressions; ++k)
+        if (s.tables.ANLIST(k) == r) return true;
+    return false;
+}
+
+void applyAnalyticalExpressions(RunState& s) {
+    const RunTables& t = s.tables;
+    Derived& d = s.derived;
+    for (int k = 1; k <= t.NANAL && k <= kMaxExpressions; ++k) {
+        const int r = t.ANLIST(k);
+        if (!Keyed<double, kReactions>::inRange(r)) continue;
+        // An altered enthalpy or 25-degree log K makes the van 't Hoff value stand.
+        if (listed(t.DHALT, t.NDHALT, r) || listed(t.LKALT, t.NLKALT, r)) continue;
+        d.LOGKT(r) = analyticalLogK(s, r, d.TK);
+        if (r == kReactionWithKw) d.LOGKT(r) += std::log10(d.KW);
+        d.KT(r) = std::pow(10.0, d.LOGKT(r));
+    }
+    d.KW = d.KT(kWaterReaction);
+}
+
+void printDataList(RunState& s) {
+    static const layout::Layout kHeading(
+        "(//,37X,'----',/,37X,'DATA',/,37X,'----',//,3X,'I',1X,'NREACT',8X,'DH',7X,'LOGKTO',10X,'I',1X,"
+        "'NSPEC',6X,'Z',2X,'DHA',5X,'GFW',/)");
+    static const layout::Layout kPairLine("(1X,I3,1X,A8,2(1X,F10.4),A1,6X,I3,1X,A8,2X,I2,2X,F3.1       ,1X,F10.4)");
+    static const layout::Layout kReactionLine("(1H ,I3,1X,A8,2(1X,F10.4),A1)");
+    static const layout::Layout kSummaryHeading(
+        "(//,1X,'\"*\" DENOTES THAT AN ANALYTICAL EXPRESSION FOR KT HAS BEEN USED',////,1X,"
+        "'SUMMARY OF ANALYTICAL EXPRESSIONS OF THE FORM',/1X,'  LOG K = A+B*T+C/T+D*T**2+E/T**2+F*LOG T'///,"
+        "2X,'I   NREACT',9X,'A             B            C          D            E             F'/)");
+    static const layout::Layout kExpressionLine(
+        "(1X,I3,2X,A8,1X,F11.4,1X,F14.9,1X,F11.4,1X,1PE11.4,1X,     1PE13.6,1X,1PE14.7)");
+
+    layout::Sink& out = *s.files.report;
+    const Database& db = s.db;
+    layout::write(out, kHeading);
+    for (int i = 1; i <= s.NUMSP; ++i) {
+        const char* mark = hasAnalyticalExpression(s, i) ? "*" : " ";
+        layout::write(out, kPairLine, i, db.NREACT(i), db.DH(i), db.LOGKTO(i), mark, i, db.NSPEC(i), db.Z(i), db.DHA(i),
+                      db.GFW(i));
+    }
+    for (int i = s.NUMSP + 1; i <= s.NUMRX; ++i) {
+        const char* mark = hasAnalyticalExpression(s, i) ? "*" : " ";
+        layout::write(out, kReactionLine, i, db.NREACT(i), db.DH(i), db.LOGKTO(i), mark);
+    }
+    layout::write(out, kSummaryHeading);
+    const Keyed2<double, 6, kReactions>& c = s.tables.COEF;
+    for (int k = 1; k <= s.tables.NANAL && k <= kMaxExpressions; ++k) {
+        const int r = s.tables.ANLIST(k);
+        layout::write(out, kExpressionLine, r, db.NREACT(r), c(1, r), c(2, r), c(3, r), c(4, r), c(5, r), c(6, r));
+    }
+}
+
+}  // namespace zelkor

@@ -1,0 +1,26 @@
+#pragma once
+// The option records of a sample (CONC, EROR, DELH, TABL, LOGK) and the end
+// record that closes them.
+#include "zelkor/run_state.h"
+
+namespace zelkor {
+
+// The record in hand.
+struct OptionRecord {
+    Name KEY;                   // columns 1-4 and four blanks
+    Keyed<std::int32_t, 6> IK;  // the 3-column integers of the pairs
+    Keyed<double, 6> VAL;       // the 12-column numbers of the pairs
+    int pairs = 0;              // pairs read completely (5, 6 for LOGK; fewer after a read failure)
+};
+
+// Reads the next option record; a LOGK record is read again with its sixth pair.
+// A read failure is told on the console and leaves the pairs read so far.
+// At the end of input KEY is blank, as for an end record, and false is returned.
+bool read(RunState& s, OptionRecord& r);
+
+// The whole chain from the first option record to the end record: CONC, EROR,
+// DELH and TABL stages, the van 't Hoff correction, the LOGK stage, and the
+// search for the end record.
+void applyOptionRecords(RunState& s);
+
+}  // namespace zelkor
