@@ -4,9 +4,12 @@
 #include <cstdint>
 
 #include "layout/text.h"
-#include "melvo/keyed.h"
+#include "layout/keyed.h"
 
 namespace melvo {
+
+using layout::Keyed;
+using layout::Keyed2;
 
 inline constexpr int kSpeciesCount = 115;      // largest species keynumber
 inline constexpr int kReactionCount = 193;     // largest reaction keynumber

@@ -6,9 +6,11 @@
 
 #include "layout/layout.h"
 #include "melvo/console.h"
-#include "melvo/keyed.h"
+#include "layout/keyed.h"
 
 namespace melvo {
+
+using layout::Keyed;
 
 inline constexpr int kScreenLines = 23;
 inline constexpr int kScreenColumns = 78;

@@ -5,9 +5,12 @@
 
 #include "layout/io.h"
 #include "layout/text.h"
-#include "zelkor/keyed.h"
+#include "layout/keyed.h"
 
 namespace zelkor {
+
+using layout::Keyed;
+using layout::Keyed2;
 
 constexpr int kSpecies = 115;      // NUMSP
 constexpr int kReactions = 193;    // NUMRX
