@@ -31,11 +31,16 @@ bool readLine(std::FILE* f, std::string& line, bool& failed) {
 
 void ConsoleSink::put(std::string_view text, bool endLine) {
     std::fwrite(text.data(), 1, text.size(), stdout);
-    if (endLine) std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (endLine) {
+        std::fputc('\n', stdout);
+    } else {
+        std::fflush(stdout);  // a prompt shows before its answer is typed
+    }
 }
 
 bool ConsoleSource::next(std::string_view& record) {
+    // Whatever was written before the program waits for an answer is shown first.
+    std::fflush(stdout);
     if (replay_ && haveLine_) {
         replay_ = false;
         record = line_;

@@ -27,7 +27,8 @@ public:
     virtual void backspace() = 0;
 };
 
-// Standard output; flushed after an open line so a prompt shows.
+// Standard output; flushed after an open line, and before the console is read, so a
+// prompt always shows before its answer is awaited.
 class ConsoleSink final : public Sink {
 public:
     void put(std::string_view text, bool endLine) override;

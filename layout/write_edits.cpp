@@ -46,7 +46,7 @@ bool roundedScaled(double a, int p, std::uint64_t& q) {
     unsigned __int128 whole = n >> drop;
     const unsigned __int128 rest = n - (whole << drop);
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
-    if ((rest > half || (rest == half && (whole & 1) != 0))) ++whole;
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
     q = static_cast<std::uint64_t>(whole);
     return true;
 }
@@ -55,7 +55,7 @@ bool roundedScaled(double a, int p, std::uint64_t& q) {
 // X (a is about D.DDD * 10^X); false when 64-bit integers cannot hold the work.
 bool significantDigits(double a, int s, std::uint64_t& q, int& x) {
     if (s > 18) return false;
-    // floor(e2 * log10(2)): X itself or one less.
+    // About floor(e2 * log10(2)): X or one less; a guess one too high fails the last check.
     const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
     x = (e2 * 78913) >> 18;
     if (!roundedScaled(a, s - 1 - x, q)) return false;

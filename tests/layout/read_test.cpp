@@ -204,6 +204,18 @@ TEST(Read, RecordsSlashAndReversion) {
     EXPECT_EQ(layout::read(in, one, x), ReadResult::End);
 }
 
+TEST(Read, ColonStopsBeforeASlashWhenNoItemsRemain) {
+    StringSource in("  1\n  2\n  3\n  4");
+    std::int32_t x = 0;
+    ASSERT_EQ(layout::read(in, Layout("(I3,:,/,I3)"), x), ReadResult::Ok);
+    ASSERT_EQ(layout::read(in, Layout("(I3)"), x), ReadResult::Ok);
+    EXPECT_EQ(x, 2);
+    // Without the colon the slash is performed: the read takes the next record too.
+    ASSERT_EQ(layout::read(in, Layout("(I3,/,I3)"), x), ReadResult::Ok);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(layout::read(in, Layout("(I3)"), x), ReadResult::End);
+}
+
 TEST(Read, FailureKeepsTheItemsBeforeIt) {
     Layout l("(3I3)");
     StringSource in("  1ABC  3");

@@ -1,0 +1,76 @@
+// Files and strings as record sinks and sources.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "layout/io.h"
+#include "tests/common/program_run.h"
+
+namespace {
+
+TEST(FileIo, RecordsRoundTripAndOpenLinesJoin) {
+    auto dir = support::scratchDir("layout_io");
+    auto path = (dir / "OUT.TXT").string();
+    layout::FileSink out;
+    ASSERT_TRUE(out.open(path));
+    out.put("FIRST", true);
+    out.put("PROMPT: ", false);
+    out.put("ANSWER", true);
+    out.put("", true);
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(support::readFile(path), "FIRST\nPROMPT: ANSWER\n\n");
+
+    layout::FileSource in;
+    ASSERT_TRUE(in.open(path));
+    std::string_view r;
+    ASSERT_TRUE(in.next(r));
+    EXPECT_EQ(r, "FIRST");
+    ASSERT_TRUE(in.next(r));
+    in.backspace();
+    ASSERT_TRUE(in.next(r));
+    EXPECT_EQ(r, "PROMPT: ANSWER");
+    ASSERT_TRUE(in.next(r));
+    EXPECT_EQ(r, "");
+    EXPECT_FALSE(in.next(r));
+    EXPECT_FALSE(in.failed());
+}
+
+TEST(FileIo, CarriageReturnsAndALastLineWithoutNewline) {
+    auto dir = support::scratchDir("layout_io_crlf");
+    auto path = dir / "IN.TXT";
+    support::writeFile(path, "AB\r\n\r\nLAST");
+    layout::FileSource in;
+    ASSERT_TRUE(in.open(path.string()));
+    std::string_view r;
+    ASSERT_TRUE(in.next(r));
+    EXPECT_EQ(r, "AB");
+    ASSERT_TRUE(in.next(r));
+    EXPECT_EQ(r, "");
+    ASSERT_TRUE(in.next(r));
+    EXPECT_EQ(r, "LAST");
+    EXPECT_FALSE(in.next(r));
+}
+
+TEST(FileIo, MissingFileDoesNotOpen) {
+    auto dir = support::scratchDir("layout_io_missing");
+    layout::FileSource in;
+    EXPECT_FALSE(in.open((dir / "NONE.DAT").string()));
+    std::string_view r;
+    EXPECT_FALSE(in.next(r));
+    layout::FileSink out;
+    EXPECT_FALSE(out.open((dir / "NO" / "SUCH" / "DIR.OUT").string()));
+    out.put("LOST", true);  // writing to a sink that never opened is harmless
+}
+
+TEST(StringIo, EmptyTextHasNoRecordsAndANewlineMakesOne) {
+    std::string_view r;
+    layout::StringSource none("");
+    EXPECT_FALSE(none.next(r));
+    layout::StringSource one("\n");
+    ASSERT_TRUE(one.next(r));
+    EXPECT_EQ(r, "");
+    EXPECT_FALSE(one.next(r));
+}
+
+}  // namespace
