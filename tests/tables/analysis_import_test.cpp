@@ -1,0 +1,144 @@
+// Importing a table of analyses: the records written, the defaults and options,
+// and every error, which names the row and the column and writes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/zelkor-import/analysis_import.h"
+
+namespace tablestest {
+namespace {
+
+using zelkor_import::importAnalyses;
+using zelkor_import::ImportOptions;
+using zelkor_import::ImportResult;
+
+std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' ') + "\n"; }
+
+std::string importOk(const std::string& csv, const ImportOptions& options = {}) {
+    ImportResult r;
+    std::string error;
+    EXPECT_TRUE(importAnalyses(csv, options, r, error)) << error;
+    return r.input;
+}
+
+// Records worked out from the editor's layouts:
+//   "(5F7.3,2F7.4,1X,9I1,2I3,15X)": 10.5 -> " 10.500", Eh not given -> " 99.000",
+//   .2 -> "   .200", 1.002 -> " 1.0020"; codes FLAG 2, CORALK 1, PECALC 1,
+//   ERRCHK 1 (no --check), IDEL 0000, IDAVES 1 give "211100001".
+//   "(6E12.5,8X)": 40 -> "  .40000E+02". CONC records "(A4,1X,I3,E12.5,60X)" in
+//   the editor's order, H2CO3 (keynumber 86) before BA (90).
+TEST(AnalysisImport, OneRowGivesTheEditorsRecords) {
+    const std::string csv =
+        "title,units,alkalinity option,activity,temperature,pH,Eh calomel,zobell,density,DO,Ca,Cl,Ba,H2CO3,pe source\r\n"
+        "TEST WATER,MG/L,1,DAVIES,10.5,7.25,0.2,0.185,1.002,8.4,40,35.5,0.05,1.5,1\r\n";
+    const std::string expected = padded("TEST WATER") +
+                                 padded(" 10.500  7.250 99.000   .200   .185 1.0020 8.4000 211100001  0  0") +
+                                 padded("  .40000E+02  .00000E+00  .00000E+00  .00000E+00  .35500E+02  .00000E+00") +
+                                 padded("  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00") +
+                                 padded("CONC  86  .15000E+01") + padded("CONC  90  .50000E-01") + padded("");
+    EXPECT_EQ(importOk(csv), expected);
+}
+
+TEST(AnalysisImport, EmptyCellsAndMissingColumnsTakeTheEditorsDefaults) {
+    // No temperature, density, Eh or oxygen: 25, 1.0, 99 and 0, as a new document holds.
+    const std::string in = importOk("Sample,pH,Ca,Mg\nA,6.5,,3\n", {2, 0, std::nullopt, 0, true});
+    const std::string second = in.substr(81, 81);
+    EXPECT_EQ(second, padded(" 25.000  6.500 99.000 99.000 99.000 1.0000  .0000 200000000  0  0"));
+    EXPECT_EQ(in.substr(162, 24), "  .00000E+00  .30000E+01");
+}
+
+TEST(AnalysisImport, ACellOverridesTheOptionForItsRow) {
+    ImportOptions options;
+    options.units = 3;
+    options.alkalinity = 2;
+    options.activity = 0;
+    const std::string in = importOk("title,pH,units\nA,7,mg/l\nB,7,\n", options);
+    // Each sample here is five records of 81 bytes; FLAG is column 51 of its second record.
+    EXPECT_EQ(in[81 + 50], '2');
+    EXPECT_EQ(in[5 * 81 + 81 + 50], '3');
+    EXPECT_EQ(in[81 + 51], '2');  // CORALK from --alkalinity
+}
+
+TEST(AnalysisImport, EightBitTitlesAreWrittenAsTheirBytes) {
+    ImportOptions options{2, 0, 0, 0, false};
+    EXPECT_EQ(importOk("title,pH\nLac L\xE9man,7\n", options).substr(0, 81), padded("Lac L\xE9man"));
+    EXPECT_EQ(importOk("title,pH\n\"Lac L\xC3\xA9man\",7\n", options).substr(0, 81), padded("Lac L\xC3\xA9man"));
+    // 80 bytes fit, even as 79 characters of UTF-8.
+    EXPECT_EQ(importOk("title,pH\n" + std::string(78, 'x') + "\xC3\xA9,7\n", options).substr(0, 80),
+              std::string(78, 'x') + "\xC3\xA9");
+}
+
+TEST(AnalysisImport, BlankRowsAreSkippedAndDensityBelowOneIsOne) {
+    ImportResult r;
+    std::string error;
+    ASSERT_TRUE(importAnalyses("title,pH,density\nA,7,0.997\n,,\n\nB,7,\n", {2, 0, 0, 0, false}, r, error)) << error;
+    EXPECT_EQ(r.samples, 2);
+    EXPECT_EQ(r.input.substr(81 + 35, 7), " 1.0000");
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0], "row 2: density 0.997 is written as 1.0, as the editor does");
+}
+
+TEST(AnalysisImport, APeSourceWithoutItsMeasurementIsNoted) {
+    ImportResult r;
+    std::string error;
+    ASSERT_TRUE(importAnalyses("title,pH,pe source,Eh,DO\nA,7,EH,,\nB,7,EH,0.4,\nC,7,DOX(SATO),,\nD,7,2,,8\n",
+                               {2, 0, std::nullopt, 0, false}, r, error))
+        << error;
+    EXPECT_EQ(r.notes, (std::vector<std::string>{
+                           "row 2: the pe source is EH but no Eh is given",
+                           "row 4: the pe source is dissolved oxygen but no dissolved oxygen is given"}));
+    EXPECT_EQ(r.samples, 4);
+}
+
+TEST(AnalysisImport, ErrorsNameTheRowAndTheColumnAndWriteNothing) {
+    const std::string head = "title,units,alkalinity option,activity,pH,Ca,Cl\n";
+    const std::string good = "A,2,0,0,7.0,10,20\n";
+    struct Case {
+        std::string csv;
+        std::string message;
+    } cases[] = {
+        {"title,units,alkalinity option,activity,pH,Ca,Cl,alkalinity as CaCO3\nA,2,0,0,7,1,2,5\n",
+         "row 1, column \"alkalinity as CaCO3\": unknown column (zelkor-import --help lists the names)"},
+        {head + good + "B,2,0,0,7.0,abc,20\n", "row 3, column \"Ca\": \"abc\" is not a number"},
+        {head + "A,2,0,0,7.0,10,<0.01\n", "row 2, column \"Cl\": \"<0.01\" is not a number"},
+        {head + std::string(81, 'T') + ",2,0,0,7.0,10,20\n",
+         "row 2, column \"title\": the title is 81 characters long; a title holds at most 80"},
+        {head + std::string(79, 'T') + "\xC3\xA9,2,0,0,7.0,10,20\n",
+         "row 2, column \"title\": the title is 81 bytes long; a title holds at most 80"},
+        {head + "A,2,0,0,7.0\n", "row 2, column \"Ca\": the row ends before this column (it has 5 cells, the header 7)"},
+        {head + "A,2,0,0,,10,20\n", "row 2, column \"pH\": no value"},
+        {head + ",2,0,0,7,10,20\n", "row 2, column \"title\": no value"},
+        {"title,alkalinity option,activity,pH\nA,0,0,7\n", "row 2, column \"units\": no value, and no --units option for every row"},
+        {"title,units,activity,pH\nA,2,0,7\n",
+         "row 2, column \"alkalinity option\": no value, and no --alkalinity option for every row"},
+        {head + "A,7,0,0,7.0,10,20\n", "row 2, column \"units\": \"7\" is not one of 0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 MOLE/KG"},
+        {head + "A,2,0,0,7.0,-1,20\n", "row 2, column \"Ca\": a concentration cannot be negative"},
+        {head + "\"A\nB\",2,0,0,7.0,10,20\n", "row 2, column \"title\": the title holds a line break or a control character"},
+        {"title,units,alkalinity option,activity,pH,temperature\nA,2,0,0,7,1000\n",
+         "row 2, column \"temperature\": \"1000\" does not fit its field of the input file"},
+        {"title,units,alkalinity option,activity,pH,density\nA,2,0,0,7,0\n", "row 2, column \"density\": a density must be above 0"},
+        {"title,units,alkalinity option,activity,pH,Ca,calcium\nA,2,0,0,7,1,1\n",
+         "row 1, column \"calcium\": the same as column \"Ca\""},
+        {"units,pH\n2,7\n", "row 1: no title column"},
+        {"title,units\nA,2\n", "row 1: no pH column"},
+        {"title,,pH\nA,,7\n", "row 1, column 2: the column has no name"},
+        {head + "A,2,0,0,7.0,10,20,5\n", "row 2, column 8: a value beyond the last column of the header"},
+        {head + "A,2,0,0,7.0,10,\"20\n", "line 2: a quoted field is not closed"},
+        {head, "the table holds no analyses, only its header"},
+        {"", "the table is empty: a header row naming the columns is needed"},
+        {"title;pH\nA;7\n", "row 1, column \"title;pH\": unknown column (zelkor-import --help lists the names); "
+                             "the columns seem to be separated by semicolons, but they must be separated by commas"},
+    };
+    for (const Case& c : cases) {
+        ImportResult r;
+        std::string error;
+        EXPECT_FALSE(importAnalyses(c.csv, {}, r, error)) << c.csv;
+        EXPECT_EQ(error, c.message) << c.csv;
+        EXPECT_TRUE(r.input.empty());
+        EXPECT_EQ(r.samples, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tablestest

@@ -1,0 +1,111 @@
+#include "tools/zelkor-import/column_names.h"
+
+#include <array>
+
+namespace zelkor_import {
+
+namespace {
+
+struct Names {
+    ColumnRole role;
+    std::string_view display;               // how the help text names it
+    std::array<std::string_view, 8> names;  // accepted headers, normal form; empty entries unused
+};
+
+using F = Field;
+
+// The constituents keep the editor's order, so constituent k is concentrations(k).
+constexpr Names kNames[] = {
+    {{F::Title}, "title", {"title", "sample", "sample name", "name", "sample id"}},
+    {{F::Temperature}, "temperature (C)", {"temperature", "temp", "temperature c", "temperature (c)", "water temperature"}},
+    {{F::Ph}, "pH", {"ph"}},
+    {{F::Eh}, "Eh (V, hydrogen scale)", {"eh", "corrected eh", "eh corrected", "eh (v)"}},
+    {{F::EhCalomel}, "calomel Eh (V)", {"eh calomel", "calomel eh", "uncorrected eh", "eh uncorrected", "ehcal"}},
+    {{F::Zobell}, "ZoBell reading (V)", {"zobell", "zobell emf", "zobell's emf", "zobell eh"}},
+    {{F::Density}, "density (g/mL)", {"density", "dens"}},
+    {{F::DissolvedOxygen}, "dissolved oxygen (mg/L)", {"dissolved oxygen", "do", "dox", "d.o.", "o2", "oxygen"}},
+    {{F::Units}, "units", {"units", "unit", "concentration units", "flag"}},
+    {{F::Alkalinity}, "alkalinity option", {"alkalinity option", "alkalinity input", "coralk"}},
+    {{F::PeSource}, "pe source", {"pe source", "pecalc", "source of pe"}},
+    {{F::Activity}, "activity equation", {"activity equation", "activity", "activity coefficients", "idaves"}},
+    {{F::Note}, "notes (ignored)", {"source", "reference", "notes", "note", "comment", "comments"}},
+    {{F::Constituent, 1}, "CA", {"ca", "calcium", "ca+2", "ca2+"}},
+    {{F::Constituent, 2}, "MG", {"mg", "magnesium", "mg+2", "mg2+"}},
+    {{F::Constituent, 3}, "NA", {"na", "sodium", "na+"}},
+    {{F::Constituent, 4}, "K", {"k", "potassium", "k+"}},
+    {{F::Constituent, 5}, "CL", {"cl", "chloride", "cl-"}},
+    {{F::Constituent, 6}, "SO4", {"so4", "sulfate", "sulphate", "so4-2", "so4 2-"}},
+    {{F::Constituent, 7}, "HCO3", {"hco3", "bicarbonate", "hco3-", "alkalinity as hco3"}},
+    {{F::Constituent, 8}, "SIO2", {"sio2", "silica", "sio2(tot)", "sio2 tot"}},
+    {{F::Constituent, 9}, "FE(TOT)", {"fe(tot)", "fe", "iron", "fe tot", "total iron"}},
+    {{F::Constituent, 10}, "PO4", {"po4", "phosphate"}},
+    {{F::Constituent, 11}, "SR", {"sr", "strontium"}},
+    {{F::Constituent, 12}, "F", {"f", "fluoride", "f-"}},
+    {{F::Constituent, 13}, "H2S(AQ)", {"h2s(aq)", "h2s", "hydrogen sulfide", "hydrogen sulphide"}},
+    {{F::Constituent, 14}, "CO3", {"co3", "carbonate", "co3-2"}},
+    {{F::Constituent, 15}, "NH4", {"nh4", "ammonium", "nh4+"}},
+    {{F::Constituent, 16}, "AL(TOT)", {"al(tot)", "al", "aluminium", "aluminum"}},
+    {{F::Constituent, 17}, "LI", {"li", "lithium"}},
+    {{F::Constituent, 18}, "NO3", {"no3", "nitrate", "no3-"}},
+    {{F::Constituent, 19}, "H2CO3", {"h2co3", "carbonic acid"}},
+    {{F::Constituent, 20}, "B(TOT)", {"b(tot)", "b", "boron"}},
+    {{F::Constituent, 21}, "BA", {"ba", "barium"}},
+    {{F::Constituent, 22}, "BR", {"br", "bromide"}},
+    {{F::Constituent, 23}, "MN(TOT)", {"mn(tot)", "mn", "manganese"}},
+};
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+std::string_view constituentLabel(int constituent) {
+    for (const Names& n : kNames)
+        if (n.role.field == F::Constituent && n.role.constituent == constituent) return n.display;
+    return "?";
+}
+
+std::string_view fieldName(Field field) {
+    for (const Names& n : kNames)
+        if (n.role.field == field) return n.display;
+    return "?";
+}
+
+std::string normalHeader(std::string_view header) {
+    std::string out;
+    bool gap = false;
+    for (char c : header) {
+        if (c == ' ' || c == '\t' || c == '_') {
+            gap = true;
+            continue;
+        }
+        if (gap && !out.empty()) out.push_back(' ');
+        gap = false;
+        out.push_back(lower(c));
+    }
+    return out;
+}
+
+std::optional<ColumnRole> columnRole(std::string_view header) {
+    const std::string key = normalHeader(header);
+    for (const Names& n : kNames)
+        for (std::string_view name : n.names)
+            if (!name.empty() && name == key) return n.role;
+    return std::nullopt;
+}
+
+std::string acceptedHeaders() {
+    std::string out;
+    for (const Names& n : kNames) {
+        out += "  ";
+        out += n.display;
+        out += ":";
+        for (std::size_t i = 0; i < n.names.size() && !n.names[i].empty(); ++i) {
+            out += i == 0 ? " " : ", ";
+            out += n.names[i];
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace zelkor_import
