@@ -52,6 +52,38 @@ void speciesLineWideRange(benchmark::State& state) {
 }
 BENCHMARK(speciesLineWideRange);
 
+// A saturation index line: repeated groups between the fields.
+void saturationLine(benchmark::State& state) {
+    static const layout::Layout kLine(
+        "(1H ,I3,1X,A8,2(1PE10.3),2(1X,0PF8.3),1X,1PE10.3,           1X,0PF8.3)");
+    const layout::Text<8> name("CALCITE");
+    NullSink sink;
+    double iap = 3.3e-9;
+    long before = allocations.load();
+    for (auto _ : state) {
+        iap *= 1.0000001;
+        layout::write(sink, kLine, std::int32_t{4}, name, iap, 4.47e-9, -8.48, -8.35, 0.738, -0.132);
+    }
+    state.counters["allocs"] = static_cast<double>(allocations.load() - before);
+}
+BENCHMARK(saturationLine);
+
+// Several records from one layout: slashes between literal-framed fields.
+void recordBlock(benchmark::State& state) {
+    static const layout::Layout kBlock(
+        "(//,1X,'CL/CA   = ',1PE11.4,4X,'CL/CA   = ',E11.4,4X,'LOG CA/H2 = ',0PF9.4,/,"
+        "1X,'CL/MG   = ',1PE11.4,4X,'CL/MG   = ',E11.4,4X,'LOG MG/H2 = ',0PF9.4,/)");
+    NullSink sink;
+    double r = 1.9;
+    long before = allocations.load();
+    for (auto _ : state) {
+        r *= 1.0000001;
+        layout::write(sink, kBlock, r, 2.1, 12.93, 4.2, 4.6, 13.8);
+    }
+    state.counters["allocs"] = static_cast<double>(allocations.load() - before);
+}
+BENCHMARK(recordBlock);
+
 void keynumberRecords(benchmark::State& state) {
     static const layout::Layout kList("(16(I5:))");
     std::int32_t keys[20];

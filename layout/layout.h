@@ -16,6 +16,9 @@
 
 namespace layout {
 
+template <class Events>
+class BasicWalker;
+
 enum class ReadResult {
     Ok,       // every item received a value (or a slash ended a list read)
     Failure,  // a field could not be read as its item's type; items before it hold their values
@@ -66,7 +69,23 @@ public:
     int reversionRepeat() const { return reversionRepeat_; }
 
 private:
+    template <class Events>
+    friend class BasicWalker;
+
+    // A stretch of literal, X and P edits taken as one step by a write: the text
+    // they write together, and the scale factor they leave.
+    struct Run {
+        std::uint16_t end = 0;  // index after the stretch; 0 where no run starts
+        std::uint16_t data = 0; // 1 + index of the data edit here or right after the run; 0 if none
+        std::uint16_t textStart = 0, textLength = 0;
+        std::int16_t scale = 0;
+        bool setsScale = false;
+        bool writes = false;    // holds a literal or an X
+        bool last = false;      // the layout ends here or right after the run
+    };
+
     bool parse(std::string_view text);
+    void findRuns();
 
     Edit edits_[kMaxEdits];
     std::size_t count_ = 0;
@@ -74,6 +93,8 @@ private:
     std::size_t reversion_ = 0;
     int reversionRepeat_ = 1;
     bool valid_ = false;
+    Run runs_[kMaxEdits + 1];
+    char runText_[kMaxText];
 };
 
 // A value handed to a write.

@@ -1,104 +1,175 @@
 // Formatted write: each value goes to the data edit the walker hands out.
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "layout/layout.h"
 #include "layout/layout_walker.h"
+#include "layout/small_copy.h"
 #include "layout/write_edits.h"
 
 namespace layout {
 
 namespace {
 
-// Builds the records of one write and hands them to the sink.
-class RecordWriter final : public WalkerEvents {
+// Builds the records of one write in a buffer that only grows, and hands them
+// to the sink. Each edit asks for room for all it may write, then writes freely.
+class RecordWriter final {
 public:
-    RecordWriter(Sink& sink, std::string& line) : sink_(sink), line_(line) {}
-    void literal(std::string_view text) override { line_.append(text); }
-    void skip(int n) override { line_.append(static_cast<std::size_t>(n), ' '); }
-    bool nextRecord() override {
-        sink_.put(line_, true);
-        line_.clear();
+    static constexpr bool kTakesRuns = true;
+
+    RecordWriter(Sink& sink, std::string& store) : sink_(sink), store_(store) {
+        if (store_.size() < 256) store_.resize(256);
+        begin_ = cursor_ = store_.data();
+        end_ = begin_ + store_.size();
+    }
+
+    char* room(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - cursor_) < n) grow(n);
+        return cursor_;
+    }
+    void advance(char* to) { cursor_ = to; }
+
+    void literal(std::string_view text) {
+        char* o = room(text.size());
+        copyChars(o, text.data(), text.size());
+        cursor_ = o + text.size();
+    }
+    void skip(int n) {
+        const std::size_t count = static_cast<std::size_t>(n);
+        char* o = room(count);
+        fillChars(o, count, ' ');
+        cursor_ = o + count;
+    }
+    bool nextRecord() {
+        finish(true);
         return true;
+    }
+    void finish(bool endLine) {
+        sink_.put(std::string_view(begin_, static_cast<std::size_t>(cursor_ - begin_)), endLine);
+        cursor_ = begin_;
     }
 
 private:
+    void grow(std::size_t n) {
+        const std::size_t used = static_cast<std::size_t>(cursor_ - begin_);
+        store_.resize(std::max(2 * store_.size(), used + n));
+        begin_ = store_.data();
+        cursor_ = begin_ + used;
+        end_ = begin_ + store_.size();
+    }
+
     Sink& sink_;
-    std::string& line_;
+    std::string& store_;
+    char* begin_;
+    char* cursor_;
+    char* end_;
 };
 
-// One value of an item, arrays taken apart.
-struct Value {
-    enum class Kind { Int, Real, Chars } kind;
-    std::int32_t i = 0;
-    double r = 0;
-    std::string_view s;
-};
-
-void put(std::string& line, const Edit& e, int scale, const Value& v) {
+void putInt(RecordWriter& line, const Edit& e, int scale, std::int32_t v) {
+    const int w = e.width;
+    char* o = line.room(static_cast<std::size_t>(w));
     switch (e.kind) {
-    case Edit::Kind::I:
-        if (v.kind == Value::Kind::Int) return writeI(line, e.width, v.i);
-        return writeStars(line, e.width);
-    case Edit::Kind::F:
-    case Edit::Kind::E: {
-        if (v.kind == Value::Kind::Chars) return writeStars(line, e.width);
-        double x = v.kind == Value::Kind::Int ? static_cast<double>(v.i) : v.r;
-        if (e.kind == Edit::Kind::F) return writeF(line, e.width, e.digits, scale, x);
-        return writeE(line, e.width, e.digits, scale, x);
+    case Edit::Kind::I: o = writeI(o, w, v); break;
+    case Edit::Kind::F: o = writeF(o, w, e.digits, scale, static_cast<double>(v)); break;
+    case Edit::Kind::E: o = writeE(o, w, e.digits, scale, static_cast<double>(v)); break;
+    default: o = writeStars(o, w); break;
     }
-    case Edit::Kind::A:
-        if (v.kind == Value::Kind::Chars) return writeA(line, e.width, v.s);
-        return writeStars(line, e.width);
-    default:
-        return;
+    line.advance(o);
+}
+
+void putReal(RecordWriter& line, const Edit& e, int scale, double v) {
+    const int w = e.width;
+    char* o = line.room(static_cast<std::size_t>(w));
+    if (e.kind == Edit::Kind::E) {
+        o = writeE(o, w, e.digits, scale, v);
+    } else if (e.kind == Edit::Kind::F) {
+        o = writeF(o, w, e.digits, scale, v);
+    } else {
+        o = writeStars(o, w);
+    }
+    line.advance(o);
+}
+
+void putChars(RecordWriter& line, const Edit& e, std::string_view v) {
+    const int w = e.width;
+    if (e.kind == Edit::Kind::A) {
+        char* o = line.room(w == 0 ? v.size() : static_cast<std::size_t>(w));
+        line.advance(writeA(o, w, v));
+    } else {
+        line.advance(writeStars(line.room(static_cast<std::size_t>(w)), w));
     }
 }
 
-Value element(const OutItem& item, std::size_t k) {
-    switch (item.kind) {
-    case OutItem::Kind::Int: return {Value::Kind::Int, item.i, 0, {}};
-    case OutItem::Kind::Real: return {Value::Kind::Real, 0, item.r, {}};
-    case OutItem::Kind::Chars: return {Value::Kind::Chars, 0, 0, {item.s, item.n}};
-    case OutItem::Kind::IntArray: return {Value::Kind::Int, static_cast<const std::int32_t*>(item.array)[k], 0, {}};
-    case OutItem::Kind::RealArray: return {Value::Kind::Real, 0, static_cast<const double*>(item.array)[k], {}};
-    case OutItem::Kind::FloatArray: return {Value::Kind::Real, 0, static_cast<const float*>(item.array)[k], {}};
-    case OutItem::Kind::CharsArray:
-        return {Value::Kind::Chars, 0, 0, {static_cast<const char*>(item.array) + k * item.length, item.length}};
-    }
-    return {Value::Kind::Int, 0, 0, {}};
-}
+using WriteWalker = BasicWalker<RecordWriter>;
 
-std::size_t elements(const OutItem& item) {
+// Each element of the item to the data edit that takes it; false when none can.
+bool putItem(WriteWalker& walker, RecordWriter& line, const OutItem& item) {
+    const Edit* e = nullptr;
+    // Single values first, most frequent first: tests guess better than a table jump.
+    if (item.kind == OutItem::Kind::Real) {
+        if ((e = walker.next(true)) == nullptr) return false;
+        putReal(line, *e, walker.scale(), item.r);
+        return true;
+    }
+    if (item.kind == OutItem::Kind::Int) {
+        if ((e = walker.next(true)) == nullptr) return false;
+        putInt(line, *e, walker.scale(), item.i);
+        return true;
+    }
+    if (item.kind == OutItem::Kind::Chars) {
+        if ((e = walker.next(true)) == nullptr) return false;
+        putChars(line, *e, {item.s, item.n});
+        return true;
+    }
     switch (item.kind) {
     case OutItem::Kind::Int:
     case OutItem::Kind::Real:
-    case OutItem::Kind::Chars: return 1;
-    default: return item.n;
+    case OutItem::Kind::Chars:
+        return true;
+    case OutItem::Kind::IntArray:
+        for (std::size_t k = 0; k < item.n; ++k) {
+            if ((e = walker.next(true)) == nullptr) return false;
+            putInt(line, *e, walker.scale(), static_cast<const std::int32_t*>(item.array)[k]);
+        }
+        return true;
+    case OutItem::Kind::RealArray:
+        for (std::size_t k = 0; k < item.n; ++k) {
+            if ((e = walker.next(true)) == nullptr) return false;
+            putReal(line, *e, walker.scale(), static_cast<const double*>(item.array)[k]);
+        }
+        return true;
+    case OutItem::Kind::FloatArray:
+        for (std::size_t k = 0; k < item.n; ++k) {
+            if ((e = walker.next(true)) == nullptr) return false;
+            putReal(line, *e, walker.scale(), static_cast<const float*>(item.array)[k]);
+        }
+        return true;
+    case OutItem::Kind::CharsArray:
+        for (std::size_t k = 0; k < item.n; ++k) {
+            if ((e = walker.next(true)) == nullptr) return false;
+            putChars(line, *e, {static_cast<const char*>(item.array) + k * item.length, item.length});
+        }
+        return true;
     }
+    return true;
 }
 
-void writeWith(std::string& line, Sink& out, const Layout& layout, std::span<const OutItem> items) {
-    line.clear();
-    RecordWriter writer(out, line);
-    Walker walker(layout, writer);
-    for (const OutItem& item : items) {
-        const std::size_t n = elements(item);
-        for (std::size_t k = 0; k < n; ++k) {
-            const Edit* e = walker.next(true);
-            if (e == nullptr) goto finish;  // no data edit can take the rest
-            put(line, *e, walker.scale(), element(item, k));
-        }
-    }
-    walker.next(false);
-finish:
-    out.put(line, !walker.lineOpen());
+void writeWith(std::string& store, Sink& out, const Layout& layout, std::span<const OutItem> items) {
+    RecordWriter line(out, store);
+    WriteWalker walker(layout, line);
+    bool taken = true;
+    for (const OutItem& item : items)
+        if (!(taken = putItem(walker, line, item))) break;  // no data edit can take the rest
+    if (taken) walker.next(false);
+    line.finish(!walker.lineOpen());
 }
 
 }  // namespace
 
 void writeItems(Sink& out, const Layout& layout, std::span<const OutItem> items) {
     if (!layout.valid()) return;
-    // One line buffer reused by every write; a sink that itself writes gets its own.
+    // One record buffer reused by every write; a sink that itself writes gets its own.
     thread_local std::string shared;
     thread_local bool busy = false;
     if (busy) {
@@ -108,7 +179,6 @@ void writeItems(Sink& out, const Layout& layout, std::span<const OutItem> items)
     }
     busy = true;
     writeWith(shared, out, layout, items);
-    shared.clear();
     busy = false;
 }
 

@@ -5,14 +5,20 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "layout/scratch.h"
+#include "layout/small_copy.h"
 
 namespace layout {
 
 namespace {
 
-void pad(std::string& out, std::size_t n) { out.append(n, ' '); }
+char* blanks(char* out, std::size_t n) {
+    fillChars(out, n, ' ');
+    return out + n;
+}
 
 constexpr std::uint64_t kPow10[20] = {
     1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
@@ -21,11 +27,117 @@ constexpr std::uint64_t kPow10[20] = {
     1000000000000000000ULL, 10000000000000000000ULL,
 };
 
+// The integer work takes a * 10^p as m * 5^p * 2^(p - drop): in 128 bits up to
+// p = 27, and in 192 bits from there up to p = 55 (5^55 < 2^128).
+constexpr int kNarrowPower = 27;
+constexpr int kMaxPower = 55;
+
+using U128 = unsigned __int128;
+
+constexpr auto kPow5 = [] {
+    struct Table { U128 v[kMaxPower + 1]; } t{};
+    U128 x = 1;
+    for (int p = 0; p <= kMaxPower; ++p, x *= 5) t.v[p] = x;
+    return t;
+}();
+
+// About 9e18 / 10^p, the bound below which a * 10^p stays under 2^63; a bound a
+// little off either way still keeps the result within 63 bits.
+constexpr auto kLimits = [] {
+    struct Table { double v[kMaxPower + 1]; } t{};
+    double power = 1;
+    for (int p = 0; p <= kMaxPower; ++p, power *= 10) t.v[p] = 9.0e18 / power;
+    return t;
+}();
+
+// "00" to "99".
+constexpr auto kPairs = [] {
+    struct Table { char c[200]; } t{};
+    for (int k = 0; k < 100; ++k) {
+        t.c[2 * k] = static_cast<char>('0' + k / 10);
+        t.c[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+    return t;
+}();
+
+// The n lowest decimal digits of v, zeros ahead when v has fewer, ending at end;
+// returns the digits left over, v / 10^n. Narrow values take the cheaper 32-bit
+// divisions.
+template <class U>
+U digitsOf(char* end, U v, int n) {
+    while (n >= 2) {
+        const U r = v % 100;
+        v /= 100;
+        end -= 2;
+        std::memcpy(end, kPairs.c + 2 * r, 2);
+        n -= 2;
+    }
+    if (n > 0) {
+        *--end = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    return v;
+}
+
+[[gnu::always_inline]] inline std::uint64_t digitsBefore(char* end, std::uint64_t v, int n) {
+    if (v <= 0xFFFFFFFFULL) return digitsOf<std::uint32_t>(end, static_cast<std::uint32_t>(v), n);
+    return digitsOf<std::uint64_t>(end, v, n);
+}
+
+// Decimal digits of v; none for 0.
+int digitCount(std::uint64_t v) {
+    const int t = (std::bit_width(v) * 1233) >> 12;
+    return t - (v < kPow10[t] ? 1 : 0) + 1;
+}
+
+// round(n / 2^shift), half to even, for n = hi * 2^64 + lo and 0 < shift < 192,
+// where the result is known to fit in 63 bits.
+std::uint64_t roundedShift(U128 hi, std::uint64_t lo, int shift) {
+    std::uint64_t whole = 0;
+    bool above = false, exact = false;  // the rest against half of the unit
+    if (shift < 64) {
+        whole = static_cast<std::uint64_t>(hi << (64 - shift)) | (lo >> shift);
+        const std::uint64_t rest = lo & ((1ULL << shift) - 1);
+        const std::uint64_t half = 1ULL << (shift - 1);
+        above = rest > half;
+        exact = rest == half;
+    } else if (shift == 64) {
+        whole = static_cast<std::uint64_t>(hi);
+        above = lo > (1ULL << 63);
+        exact = lo == (1ULL << 63);
+    } else {
+        const int s = shift - 64;
+        whole = static_cast<std::uint64_t>(hi >> s);
+        const U128 rest = hi & ((static_cast<U128>(1) << s) - 1);
+        const U128 half = static_cast<U128>(1) << (s - 1);
+        above = rest > half || (rest == half && lo != 0);
+        exact = rest == half && lo == 0;
+    }
+    if (above || (exact && (whole & 1) != 0)) ++whole;
+    return whole;
+}
+
+// round(m * 5^p / 2^drop) for p beyond the narrow range, the product in three
+// words: 53 bits times up to 128. Kept apart so the common case stays small.
+[[gnu::noinline]] bool roundedWide(std::uint64_t m, int p, int drop, std::uint64_t& q) {
+    const U128 power = kPow5.v[p];
+    const U128 low = static_cast<U128>(m) * static_cast<std::uint64_t>(power);
+    const U128 high = static_cast<U128>(m) * static_cast<std::uint64_t>(power >> 64);
+    const U128 top = high + (low >> 64);  // the product shifted down 64 bits
+    if (drop <= 0) return false;  // beyond 63 bits; the bound rules it out
+    if (drop >= 192) {            // the product is below 2^181: below half of the unit
+        q = 0;
+        return true;
+    }
+    q = roundedShift(top, static_cast<std::uint64_t>(low), drop);
+    return true;
+}
+
 // round(a * 10^p), half to even, worked out on the exact binary value of a with
-// 128-bit integers; false when the result would not fit in 63 bits (to_chars then
+// wide integers; false when the result would not fit in 63 bits (to_chars then
 // does the work). a is finite and not negative.
-bool roundedScaled(double a, int p, std::uint64_t& q) {
-    if (p < 0 || p > 19 || !(a < 9.0e18 / static_cast<double>(kPow10[p]))) return false;
+[[gnu::always_inline]] inline bool roundedScaled(double a, int p, std::uint64_t& q) {
+    if (p < 0 || p > kMaxPower || !(a < kLimits.v[p])) return false;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
     const int biased = static_cast<int>(bits >> 52);
     std::uint64_t m = bits & ((1ULL << 52) - 1);
@@ -34,18 +146,21 @@ bool roundedScaled(double a, int p, std::uint64_t& q) {
         m |= 1ULL << 52;
         drop = 1075 - biased;
     }
-    const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPow10[p];
+    // a * 10^p = m * 5^p * 2^(p - drop)
+    drop -= p;
+    if (p > kNarrowPower) return roundedWide(m, p, drop, q);
+    const U128 n = static_cast<U128>(m) * static_cast<std::uint64_t>(kPow5.v[p]);
     if (drop <= 0) {
         q = static_cast<std::uint64_t>(n << -drop);
         return true;
     }
-    if (drop >= 128) {  // n < 2^117: below half of the unit
+    if (drop >= 128) {  // n < 2^116: below half of the unit
         q = 0;
         return true;
     }
-    unsigned __int128 whole = n >> drop;
-    const unsigned __int128 rest = n - (whole << drop);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
+    U128 whole = n >> drop;
+    const U128 rest = n - (whole << drop);
+    const U128 half = static_cast<U128>(1) << (drop - 1);
     if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
     q = static_cast<std::uint64_t>(whole);
     return true;
@@ -53,7 +168,7 @@ bool roundedScaled(double a, int p, std::uint64_t& q) {
 
 // The s significant digits of a > 0, rounded half to even, and its decimal exponent
 // X (a is about D.DDD * 10^X); false when 64-bit integers cannot hold the work.
-bool significantDigits(double a, int s, std::uint64_t& q, int& x) {
+[[gnu::always_inline]] inline bool significantDigits(double a, int s, std::uint64_t& q, int& x) {
     if (s > 18) return false;
     // About floor(e2 * log10(2)): X or one less; a guess one too high fails the last check.
     const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
@@ -72,65 +187,20 @@ bool significantDigits(double a, int s, std::uint64_t& q, int& x) {
     return q >= kPow10[s - 1] && q < kPow10[s];
 }
 
-}  // namespace
-
-void writeStars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
-
-void writeI(std::string& out, int w, std::int32_t value) {
-    char digits[16];
-    auto r = std::to_chars(digits, digits + sizeof digits, value);
-    std::size_t n = static_cast<std::size_t>(r.ptr - digits);
-    if (n > static_cast<std::size_t>(w)) return writeStars(out, w);
-    pad(out, static_cast<std::size_t>(w) - n);
-    out.append(digits, n);
-}
-
-void writeF(std::string& out, int w, int d, int scale, double value) {
-    if (!std::isfinite(value)) return writeStars(out, w);
-    const bool negative = value < 0;
-    double a = std::fabs(value);
-    int shift = 0;  // digits the point moves right after rounding
-    if (scale > 0) {
-        shift = scale;
-    } else if (scale < 0) {
-        a *= std::pow(10.0, scale);
-    }
+// F through the standard library's fixed form, for values beyond the integer work.
+[[gnu::noinline]] char* writeFPrinted(char* out, int w, int d, int shift, bool negative, double a) {
     const int precision = d + shift;
-    // The value printed with `precision` decimals: "III.FFF" (no point when precision is 0).
-    char local[64];
-    char* text = local;
-    const char* end = nullptr;
-    std::uint64_t q = 0;
-    if (roundedScaled(a, precision, q)) {
-        char digits[24];
-        const auto r = std::to_chars(digits, digits + sizeof digits, q);
-        const int n = static_cast<int>(r.ptr - digits);
-        char* o = local;
-        if (n > precision) {
-            o = std::copy(digits, digits + (n - precision), o);
-        } else {
-            *o++ = '0';
-        }
-        if (precision > 0) {
-            *o++ = '.';
-            for (int k = n; k < precision; ++k) *o++ = '0';
-            const int fromDigit = n > precision ? n - precision : 0;
-            o = std::copy(digits + fromDigit, r.ptr, o);
-        }
-        end = o;
-    } else {
-        if (a != 0) {
-            // More digits ahead of the point than the field holds: no need to print it.
-            int e2 = 0;
-            std::frexp(a, &e2);
-            if ((e2 - 1) * 0.30103 + shift >= w) return writeStars(out, w);
-        }
-        const std::size_t size = static_cast<std::size_t>(w) + static_cast<std::size_t>(precision) + 32;
-        text = scratch(size);
-        const auto r = std::to_chars(text, text + size, a, std::chars_format::fixed, precision);
-        if (r.ec != std::errc()) return writeStars(out, w);
-        end = r.ptr;
+    if (a != 0) {
+        // More digits ahead of the point than the field holds: no need to print it.
+        int e2 = 0;
+        std::frexp(a, &e2);
+        if ((e2 - 1) * 0.30103 + shift >= w) return writeStars(out, w);
     }
+    const std::size_t size = static_cast<std::size_t>(w) + static_cast<std::size_t>(precision) + 32;
+    char* text = scratch(size);
+    const auto r = std::to_chars(text, text + size, a, std::chars_format::fixed, precision);
+    if (r.ec != std::errc()) return writeStars(out, w);
+    const char* end = r.ptr;
     const char* point = text;
     while (point < end && *point != '.') ++point;
     // Integer digits: those ahead of the point and the first `shift` after it.
@@ -143,39 +213,90 @@ void writeF(std::string& out, int w, int d, int scale, double value) {
     const bool keepZero = intLength == 0 && d == 0;  // "0." rather than a bare point
     const std::size_t length = (negative ? 1 : 0) + (keepZero ? 1 : intLength) + 1 + static_cast<std::size_t>(d);
     if (length > static_cast<std::size_t>(w)) return writeStars(out, w);
-    pad(out, static_cast<std::size_t>(w) - length);
-    if (negative) out.push_back('-');
-    if (keepZero) out.push_back('0');
+    char* o = blanks(out, static_cast<std::size_t>(w) - length);
+    if (negative) *o++ = '-';
+    if (keepZero) *o++ = '0';
     // The integer digits may straddle the point of the printed text.
     for (const char* p = intBegin; intLength > 0; ++p) {
         if (*p == '.') continue;
-        out.push_back(*p);
+        *o++ = *p;
         --intLength;
     }
-    out.push_back('.');
+    *o++ = '.';
     const char* frac = point < end ? point + 1 + shift : end;
-    out.append(frac, static_cast<std::size_t>(d));
+    copyChars(o, frac, static_cast<std::size_t>(d));
+    return o + d;
 }
 
-void writeE(std::string& out, int w, int d, int scale, double value) {
+}  // namespace
+
+char* writeStars(char* out, int w) {
+    if (w <= 0) return out;
+    fillChars(out, static_cast<std::size_t>(w), '*');
+    return out + w;
+}
+
+char* writeI(char* out, int w, std::int32_t value) {
+    const bool negative = value < 0;
+    const std::uint32_t magnitude = negative ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    const int digits = magnitude == 0 ? 1 : digitCount(magnitude);
+    const int n = digits + (negative ? 1 : 0);
+    if (n > w) return writeStars(out, w);
+    char* o = blanks(out, static_cast<std::size_t>(w - n));
+    if (negative) *o++ = '-';
+    digitsBefore(o + digits, magnitude, digits);
+    return o + digits;
+}
+
+char* writeF(char* out, int w, int d, int scale, double value) {
+    if (!std::isfinite(value)) return writeStars(out, w);
+    const bool negative = value < 0;
+    double a = std::fabs(value);
+    int shift = 0;  // digits the point moves right after rounding
+    if (scale > 0) {
+        shift = scale;
+    } else if (scale < 0) {
+        a *= std::pow(10.0, scale);
+    }
+    std::uint64_t q = 0;
+    if (!roundedScaled(a, d + shift, q)) return writeFPrinted(out, w, d, shift, negative, a);
+    // The last d digits of q are the decimals, those ahead of them the integer
+    // digits shown (none when q < 10^d).
+    const int n = digitCount(q);
+    const int intLength = n > d ? n - d : 0;
+    const bool keepZero = intLength == 0 && d == 0;  // "0." rather than a bare point
+    const int length = (negative ? 1 : 0) + (keepZero ? 1 : intLength) + 1 + d;
+    if (length > w) return writeStars(out, w);
+    char* o = blanks(out, static_cast<std::size_t>(w - length));
+    if (negative) *o++ = '-';
+    if (keepZero) *o++ = '0';
+    char* const end = o + intLength + 1 + d;
+    const std::uint64_t whole = digitsBefore(end, q, d);
+    end[-d - 1] = '.';
+    digitsBefore(end - d - 1, whole, intLength);
+    return end;
+}
+
+namespace {
+
+[[gnu::noinline]] char* writeEGeneral(char* out, int w, int d, int scale, double value) {
     if (!std::isfinite(value)) return writeStars(out, w);
     const int significant = scale > 0 ? d + 1 : d + scale;
     if (significant <= 0 || scale > d + 1) return writeStars(out, w);
     const bool negative = value < 0;
     const double a = std::fabs(value);
-    // The significant digits, and the exponent of the first one.
-    char local[64];
-    char* text = local;
+    // The significant digits as text, and the exponent of the first one.
     int exponent = 0;
     std::uint64_t q = 0;
+    const char* text = nullptr;
+    bool integer = false;  // the digits are q
     if (a == 0) {
-        if (static_cast<std::size_t>(significant) > sizeof local) text = scratch(static_cast<std::size_t>(significant));
-        std::fill(text, text + significant, '0');
+        // all zeros
     } else if (significantDigits(a, significant, q, exponent)) {
-        std::to_chars(local, local + sizeof local, q);
+        integer = true;
     } else {
         const std::size_t size = static_cast<std::size_t>(significant) + 32;
-        char* printed = size <= sizeof local ? local : scratch(size);
+        char* printed = scratch(size);
         auto r = std::to_chars(printed, printed + size, a, std::chars_format::scientific, significant - 1);
         if (r.ec != std::errc()) return writeStars(out, w);
         // "D.DDDe+XX" (no point when one digit is asked for): drop the point in place.
@@ -194,36 +315,127 @@ void writeE(std::string& out, int w, int d, int scale, double value) {
     const std::size_t mantissa = static_cast<std::size_t>(significant) + 1 + (scale < 0 ? static_cast<std::size_t>(-scale) : 0);
     const std::size_t length = (negative ? 1 : 0) + mantissa + 4;
     if (length > static_cast<std::size_t>(w)) return writeStars(out, w);
-    pad(out, static_cast<std::size_t>(w) - length);
-    if (negative) out.push_back('-');
-    if (scale > 0) {
-        out.append(text, static_cast<std::size_t>(scale));
-        out.push_back('.');
-        out.append(text + scale, static_cast<std::size_t>(significant - scale));
+    char* o = blanks(out, static_cast<std::size_t>(w) - length);
+    if (negative) *o++ = '-';
+    // `count` digits of the value from digit `from` on.
+    auto digits = [&](int from, int count) {
+        if (text != nullptr) {
+            copyChars(o, text + from, static_cast<std::size_t>(count));
+        } else {
+            fillChars(o, static_cast<std::size_t>(count), '0');
+        }
+        o += count;
+    };
+    if (integer) {
+        if (scale > 0) {
+            char* const end = o + significant + 1;
+            const std::uint64_t ahead = digitsBefore(end, q, significant - scale);
+            end[scale - significant - 1] = '.';
+            digitsBefore(o + scale, ahead, scale);
+            o = end;
+        } else {
+            *o++ = '.';
+            fillChars(o, static_cast<std::size_t>(-scale), '0');
+            o -= scale;
+            digitsBefore(o + significant, q, significant);
+            o += significant;
+        }
+    } else if (scale > 0) {
+        digits(0, scale);
+        *o++ = '.';
+        digits(scale, significant - scale);
     } else {
-        out.push_back('.');
-        out.append(static_cast<std::size_t>(-scale), '0');
-        out.append(text, static_cast<std::size_t>(significant));
+        *o++ = '.';
+        fillChars(o, static_cast<std::size_t>(-scale), '0');
+        o -= scale;
+        digits(0, significant);
     }
-    if (magnitude <= 99) out.push_back('E');
-    out.push_back(exponent < 0 ? '-' : '+');
-    if (magnitude > 99) out.push_back(static_cast<char>('0' + magnitude / 100));
-    out.push_back(static_cast<char>('0' + magnitude / 10 % 10));
-    out.push_back(static_cast<char>('0' + magnitude % 10));
+    if (magnitude <= 99) *o++ = 'E';
+    *o++ = exponent < 0 ? '-' : '+';
+    if (magnitude > 99) *o++ = static_cast<char>('0' + magnitude / 100);
+    std::memcpy(o, kPairs.c + 2 * (magnitude % 100), 2);
+    return o + 2;
 }
 
-void writeA(std::string& out, int w, std::string_view value) {
+}  // namespace
+
+char* writeE(char* out, int w, int d, int scale, double value) {
+    // The report's own case straight through: 0P or 1P, a nonzero finite value
+    // whose digits the integer work gives, a two-digit exponent, room enough.
+    const double a = std::fabs(value);
+    if ((scale == 0 || scale == 1) && d + scale >= 1 && d <= 17 && a != 0 &&
+        a <= std::numeric_limits<double>::max()) {
+        const int significant = d + scale;
+        std::uint64_t q = 0;
+        int x = 0;
+        if (significantDigits(a, significant, q, x)) {
+            const int exponent = x + 1 - scale;
+            const int magnitude = exponent < 0 ? -exponent : exponent;
+            const bool negative = value < 0;
+            const int length = (negative ? 1 : 0) + significant + 5;
+            if (magnitude <= 99 && length <= w) {
+                char* o = blanks(out, static_cast<std::size_t>(w - length));
+                if (negative) *o++ = '-';
+                if (scale == 1) {
+                    const std::uint64_t first = digitsBefore(o + significant + 1, q, significant - 1);
+                    o[0] = static_cast<char>('0' + first);
+                    o[1] = '.';
+                } else {
+                    o[0] = '.';
+                    digitsBefore(o + significant + 1, q, significant);
+                }
+                o += significant + 1;
+                o[0] = 'E';
+                o[1] = exponent < 0 ? '-' : '+';
+                std::memcpy(o + 2, kPairs.c + 2 * magnitude, 2);
+                return o + 4;
+            }
+        }
+    }
+    return writeEGeneral(out, w, d, scale, value);
+}
+
+char* writeA(char* out, int w, std::string_view value) {
     if (w == 0) {
-        out.append(value);
-        return;
+        copyChars(out, value.data(), value.size());
+        return out + value.size();
     }
     const std::size_t width = static_cast<std::size_t>(w);
     if (value.size() < width) {
-        pad(out, width - value.size());
-        out.append(value);
-    } else {
-        out.append(value.substr(0, width));
+        char* o = blanks(out, width - value.size());
+        copyChars(o, value.data(), value.size());
+        return o + value.size();
     }
+    copyChars(out, value.data(), width);
+    return out + width;
 }
+
+namespace {
+
+// Appends through a pointer form, given the most it can write.
+template <class Write>
+void append(std::string& out, std::size_t most, Write write) {
+    const std::size_t before = out.size();
+    out.resize(before + most);
+    char* end = write(out.data() + before);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+}  // namespace
+
+void writeI(std::string& out, int w, std::int32_t value) {
+    append(out, static_cast<std::size_t>(w), [&](char* o) { return writeI(o, w, value); });
+}
+void writeF(std::string& out, int w, int d, int scale, double value) {
+    append(out, static_cast<std::size_t>(w), [&](char* o) { return writeF(o, w, d, scale, value); });
+}
+void writeE(std::string& out, int w, int d, int scale, double value) {
+    append(out, static_cast<std::size_t>(w), [&](char* o) { return writeE(o, w, d, scale, value); });
+}
+void writeA(std::string& out, int w, std::string_view value) {
+    const std::size_t most = w == 0 ? value.size() : static_cast<std::size_t>(w);
+    append(out, most, [&](char* o) { return writeA(o, w, value); });
+}
+void writeStars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
 
 }  // namespace layout
