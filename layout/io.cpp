@@ -27,6 +27,10 @@ bool readLine(std::FILE* f, std::string& line, bool& failed) {
     return true;
 }
 
+// A name holding a NUL byte would reach the system cut short, and open
+// another file than the one named.
+bool usableName(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
+
 }  // namespace
 
 void ConsoleSink::put(std::string_view text, bool endLine) {
@@ -60,6 +64,7 @@ FileSink::~FileSink() { close(); }
 bool FileSink::open(const std::string& path) {
     close();
     failed_ = false;
+    if (!usableName(path)) return false;
     file_ = std::fopen(path.c_str(), "wb");
     return file_ != nullptr;
 }
@@ -84,6 +89,7 @@ bool FileSource::open(const std::string& path) {
     close();
     failed_ = false;
     haveLine_ = replay_ = false;
+    if (!usableName(path)) return false;
     file_ = std::fopen(path.c_str(), "rb");
     return file_ != nullptr;
 }

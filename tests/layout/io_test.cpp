@@ -63,6 +63,19 @@ TEST(FileIo, MissingFileDoesNotOpen) {
     out.put("LOST", true);  // writing to a sink that never opened is harmless
 }
 
+// The system would see "AB" in "AB\0.IN" and open that file instead.
+TEST(FileIo, ANameHoldingANulByteOpensNothing) {
+    const std::filesystem::path dir = support::scratchDir("io-nul");
+    support::writeFile(dir / "AB", "KEPT\n");
+    const std::string name = (dir / "AB").string() + std::string(1, '\0') + ".IN";
+    layout::FileSource in;
+    EXPECT_FALSE(in.open(name));
+    layout::FileSink out;
+    EXPECT_FALSE(out.open(name));
+    EXPECT_EQ(support::readFile(dir / "AB"), "KEPT\n");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(StringIo, EmptyTextHasNoRecordsAndANewlineMakesOne) {
     std::string_view r;
     layout::StringSource none("");
