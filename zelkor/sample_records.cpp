@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "layout/layout.h"
@@ -33,21 +34,34 @@ void resetSample(RunState& s) {
     s.report.DISREGARDED = 0;
 }
 
-// Moves the input past the sample's end record (columns 1-4 blank), so the
-// run goes on with the next title.
-void skipToEndRecord(RunState& s) {
+// Moves the input past the rest of a rejected sample, so the run goes on with
+// the next title. The concentration records and keynumber lists still ahead
+// are passed by count first: they may begin with four blanks themselves (a
+// hand-typed value, any list the editor writes), which would pass for the end
+// record. Then every record up to the end record (columns 1-4 blank).
+void skipRestOfSample(RunState& s, int concentrationRecords, std::int32_t nsrest, std::int32_t nmrest) {
+    layout::Source& in = *s.files.input;
     std::string_view record;
-    while (s.files.input->next(record)) {
+    for (int k = 0; k < concentrationRecords; ++k)
+        if (!in.next(record)) return;
+    static std::int32_t ignored[kMaxListed];
+    for (const std::int32_t n : {nsrest, nmrest}) {
+        if (n <= 0) continue;
+        const layout::InItem items[] = {layout::InItem(std::span<std::int32_t>(ignored, std::min(n, kMaxListed)))};
+        if (layout::listReadItems(in, items) != layout::ReadResult::Ok) break;
+    }
+    while (in.next(record)) {
         const std::string_view key = record.substr(0, std::min<std::size_t>(4, record.size()));
         if (key.find_first_not_of(' ') == std::string_view::npos) return;
     }
 }
 
 // A record that could not be read: the sample is not computed from half-read data.
-void reject(RunState& s, const layout::Layout& message) {
+void reject(RunState& s, const layout::Layout& message, int concentrationRecords = 0, std::int32_t nsrest = 0,
+            std::int32_t nmrest = 0) {
     layout::write(*s.files.console, message);
     s.ISKIP = 1;
-    skipToEndRecord(s);
+    skipRestOfSample(s, concentrationRecords, nsrest, nmrest);
 }
 
 // One keynumber list read in list form; keynumbers outside 1..largest and
@@ -97,9 +111,18 @@ void readSampleRecords(RunState& s) {
     resetSample(s);
     layout::write(*s.files.report, kSpacing);
 
-    if (layout::read(in, kParameters, x.TEMP, x.PH, x.EH, x.EHCAL, x.ZOBELL, x.DENS, x.DOX, x.FLAG, x.CORALK, x.PECALC,
-                     x.ERRCHK, x.IDEL.span(), x.IDAVES, x.NSREST, x.NMREST) != layout::ReadResult::Ok) {
-        reject(s, kParametersFailed);
+    const layout::ReadResult parameters =
+        layout::read(in, kParameters, x.TEMP, x.PH, x.EH, x.EHCAL, x.ZOBELL, x.DENS, x.DOX, x.FLAG, x.CORALK, x.PECALC,
+                     x.ERRCHK, x.IDEL.span(), x.IDAVES, x.NSREST, x.NMREST);
+    if (parameters != layout::ReadResult::Ok) {
+        // The list counts may still be readable in their own columns.
+        static const layout::Layout kCounts("(59X,2I3)");
+        std::int32_t nsrest = 0, nmrest = 0;
+        if (parameters == layout::ReadResult::Failure) {
+            in.backspace();
+            if (layout::read(in, kCounts, nsrest, nmrest) != layout::ReadResult::Ok) nsrest = nmrest = 0;
+        }
+        reject(s, kParametersFailed, 2, nsrest, nmrest);
         return;
     }
 
@@ -114,7 +137,7 @@ void readSampleRecords(RunState& s) {
     for (int part = 0; part < 2; ++part) {
         std::fill(c, c + 6, 0.0);
         if (layout::read(in, kConcentrations, std::span<double>(c, 6)) != layout::ReadResult::Ok) {
-            reject(s, part == 0 ? kFirstFailed : kSecondFailed);
+            reject(s, part == 0 ? kFirstFailed : kSecondFailed, 1 - part, x.NSREST, x.NMREST);
             return;
         }
         for (int k = 1; k <= 6; ++k) x.CONCIN(s.tables.INSP(6 * part + k)) = c[k - 1];
@@ -122,7 +145,7 @@ void readSampleRecords(RunState& s) {
 
     if (x.NSREST > 0) {
         if (!readKeynumberList(s, x.NSREST, x.SREST, s.NUMSP, "SPECIES LIST")) {
-            reject(s, kSpeciesListFailed);
+            reject(s, kSpeciesListFailed, 0, 0, x.NMREST);
             return;
         }
     } else {

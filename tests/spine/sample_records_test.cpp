@@ -145,6 +145,29 @@ TEST_F(Records, AnUnreadableRecordRejectsTheSampleAndSkipsToItsEndRecord) {
     }
 }
 
+// Hand-typed concentrations and the lists the editor writes ("(16(I5:))")
+// begin with four blanks, like the end record: the skip passes them by count.
+TEST_F(Records, TheSkipPassesRecordsThatBeginWithFourBlanks) {
+    const std::string typed = "      12.345" + std::string(68, ' ') + "\n";
+    const std::string list = "    5    1\n";
+    const std::string options = optionRecord("DELH", {{60, 9.0}});
+    struct Case {
+        std::string name, records;
+    };
+    const Case cases[] = {
+        // The counts (2 and 1) still read from columns 60-65 of a damaged parameter record.
+        {"parameters", "  25.0x" + std::string(52, ' ') + "  2  1\n" + typed + typed + list + list + options},
+        {"first concentrations", parameterRecord(25, 7, spine::kQuiet, 2, 1) + "  abc\n" + typed + list + list},
+        {"second concentrations", parameterRecord(25, 7, spine::kQuiet, 2) + typed + "  abc\n" + list + options},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c.records + spine::endRecord() + "NEXT TITLE\n");
+        EXPECT_EQ(s.ISKIP, 1);
+        EXPECT_EQ(nextRecord(), "NEXT TITLE");
+    }
+}
+
 TEST_F(Records, AFailedParameterRecordLeavesTheDataListForTheNextSample) {
     run("  25.0x\n" + zeros() + zeros() + spine::endRecord());
     EXPECT_EQ(s.ISKIP, 1);
