@@ -106,13 +106,8 @@ void alterationMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     static const layout::Layout kKillPrompt("(2X,A,/,2X,A)");
     drawAlterationMenu(doc, screen);
     for (;;) {
-        showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response == 0) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (!readMenuResponse(doc, screen, console, response)) return;
         if (response == 1) {
             Outcome outcome = addOrDelete(doc, console);
             if (outcome == Outcome::Ended) return;

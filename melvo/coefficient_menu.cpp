@@ -166,13 +166,8 @@ void coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console) 
     buildView(doc, view);
     drawCoefficientMenu(view, screen);
     for (;;) {
-        showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response == 0) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (!readMenuResponse(doc, screen, console, response)) return;
         if (response == 1) {
             layout::write(console.out, kPrompt, "ENTER KEYNUMBER OF REACTION TO BE DISPLAYED");
             std::int32_t key = 0;

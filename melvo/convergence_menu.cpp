@@ -32,13 +32,8 @@ void convergenceMenu(EditorDocument& doc, MenuScreen& screen, Console& console) 
     static const layout::Layout kPrompt("(2X,A,1X,A,/,2X,A)");
     drawConvergenceMenu(doc, screen);
     for (;;) {
-        showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response == 0) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (!readMenuResponse(doc, screen, console, response)) return;
         if (response >= 251 && response <= 255) {
             const int i = response - 250;
             layout::write(console.out, kPrompt, "ENTER NEW CONVERGENCE CRITERION FOR", kNames[i - 1],

@@ -6,6 +6,20 @@
 
 namespace melvo {
 
+bool readMenuResponse(EditorDocument& doc, MenuScreen& screen, Console& console, std::int32_t& response) {
+    showScreen(screen, console);
+    if (!readInteger(console, response)) return false;
+    if (response != 0) return true;
+    doc.nextAction = 1;
+    return false;
+}
+
+bool showUntilAnswered(MenuScreen& screen, Console& console) {
+    showScreen(screen, console);
+    std::int32_t ignored = 0;
+    return readInteger(console, ignored);
+}
+
 void startScreen(MenuScreen& screen) {
     screen.blankTemplate.clear();
     clearScreen(screen);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "melvo/console.h"
+#include "melvo/editor_document.h"
 #include "melvo/menu_screen.h"
 
 namespace melvo {
@@ -22,6 +23,13 @@ struct CodeText {
 // (0 to count - 1 in order) `noSelection` stands at `noSelectionColumn` instead.
 void putCodeRow(MenuScreen& screen, int line, const CodeText* codes, int count, std::int32_t selected,
                 int noSelectionColumn, std::string_view noSelection);
+
+// Shows the menu and reads its answer. False when the menu is to return at
+// once: the input ended, or the answer was 0, back one menu (nextAction 1).
+bool readMenuResponse(EditorDocument& doc, MenuScreen& screen, Console& console, std::int32_t& response);
+
+// Shows a screen (a help page) until any answer comes; false when the input ended.
+bool showUntilAnswered(MenuScreen& screen, Console& console);
 
 // Answer to a yes/no question: only an upper-case N is no.
 enum class Confirmation { Yes, No, Ended };

@@ -33,13 +33,8 @@ void optionalDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console)
     static const layout::Layout kPrompt("(2X,A,1X,A)");
     drawOptionalDataMenu(doc, screen);
     for (;;) {
-        showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response == 0) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (!readMenuResponse(doc, screen, console, response)) return;
         if (response >= kFirstKey && response <= kLastKey) {
             layout::write(console.out, kPrompt, "ENTER CONCENTRATION OF", kNames[response - kFirstKey]);
             writeUnitsLine(console, doc.concentrationUnits);

@@ -65,13 +65,8 @@ void optionsMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     static const layout::Layout kIndexPrompt("(2X,A,/,2X,A)");
     drawOptionsMenu(doc, screen);
     for (;;) {
-        showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response == 0) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (!readMenuResponse(doc, screen, console, response)) return;
         if (response == 21) {
             layout::write(console.out, kIndexPrompt, "ENTER FOUR INDICES.  1 - 4 TOGGLES THE INDEXED SECTION.",
                           "USE 0 TO INDICATE NO ACTION, E.G., '3,1,0,0'");

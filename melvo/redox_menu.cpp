@@ -123,18 +123,11 @@ void redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     static const layout::Layout kPrompt("(2X,A)");
     drawRedoxMenu(doc, screen);
     for (;;) {
-        showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response == 0) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (!readMenuResponse(doc, screen, console, response)) return;
         if (response == 56) {
             drawPeHelp(screen);
-            showScreen(screen, console);
-            std::int32_t ignored = 0;
-            if (!readInteger(console, ignored)) return;
+            if (!showUntilAnswered(screen, console)) return;
             drawRedoxMenu(doc, screen);
             continue;
         }

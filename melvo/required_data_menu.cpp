@@ -111,13 +111,8 @@ Outcome enterConcentrations(EditorDocument& doc, Console& console, std::string_v
 void requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawRequiredDataMenu(doc, screen);
     for (;;) {
-        showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response == 0) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (!readMenuResponse(doc, screen, console, response)) return;
         Outcome outcome = Outcome::Unreadable;
         if (response == 410 || response == 420 || response == 430)
             outcome = enterValue(doc, console, response);

@@ -78,18 +78,11 @@ void requiredInformationMenu(EditorDocument& doc, MenuScreen& screen, Console& c
     };
     drawRequiredInformationMenu(doc, screen);
     for (;;) {
-        showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response == 0) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (!readMenuResponse(doc, screen, console, response)) return;
         if (response == 34) {
             drawAlkalinityHelp(screen);
-            showScreen(screen, console);
-            std::int32_t ignored = 0;
-            if (!readInteger(console, ignored)) return;
+            if (!showUntilAnswered(screen, console)) return;
             drawRequiredInformationMenu(doc, screen);
             continue;
         }

@@ -87,13 +87,8 @@ void restrictionMenu(EditorDocument& doc, MenuScreen& screen, Console& console) 
     static const layout::Layout kKillPrompt("(2X,A,A,/,2X,A)");
     drawRestrictionMenu(doc, screen);
     for (;;) {
-        showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response == 0) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (!readMenuResponse(doc, screen, console, response)) return;
         if (response == 1) {
             Outcome outcome = addOrDelete(doc, console);
             if (outcome == Outcome::Ended) return;
