@@ -114,6 +114,11 @@ void readSampleRecords(RunState& s) {
     const layout::ReadResult parameters =
         layout::read(in, kParameters, x.TEMP, x.PH, x.EH, x.EHCAL, x.ZOBELL, x.DENS, x.DOX, x.FLAG, x.CORALK, x.PECALC,
                      x.ERRCHK, x.IDEL.span(), x.IDAVES, x.NSREST, x.NMREST);
+    // A blank line after the last end record is no sample: nothing to say.
+    if (parameters == layout::ReadResult::End && x.TITLE.blank()) {
+        s.ISKIP = 1;
+        return;
+    }
     if (parameters != layout::ReadResult::Ok) {
         // The list counts may still be readable in their own columns.
         static const layout::Layout kCounts("(59X,2I3)");

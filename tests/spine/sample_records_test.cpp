@@ -168,6 +168,16 @@ TEST_F(Records, TheSkipPassesRecordsThatBeginWithFourBlanks) {
     }
 }
 
+// Files edited by hand often end with a blank line after the end record.
+TEST_F(Records, ABlankLineAtTheEndOfTheInputIsNoSample) {
+    run("", "");
+    EXPECT_EQ(s.ISKIP, 1);
+    EXPECT_EQ(b.console.text(), "");
+    b.console.clear();
+    run("", "A TITLE WITH NOTHING AFTER IT");
+    EXPECT_EQ(b.console.text(), "     FAILED AT READ TEMP, ETC.\n");
+}
+
 TEST_F(Records, AFailedParameterRecordLeavesTheDataListForTheNextSample) {
     run("  25.0x\n" + zeros() + zeros() + spine::endRecord());
     EXPECT_EQ(s.ISKIP, 1);
