@@ -1,0 +1,135 @@
+#pragma once
+// The layout reader's harness: records through the programs' input layouts.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "layout/io.h"
+#include "layout/layout.h"
+#include "melvo/editor_document.h"
+#include "zelkor/run_state.h"
+
+namespace fuzz_targets {
+
+// Records read through every input layout of both programs, each layout with
+// the variables the programs read through it, until the text runs out.
+inline void readThroughLayouts(std::string_view data) {
+    static const layout::Layout kName("(A11)");
+    static const layout::Layout kTitle("(A80)");
+    static const layout::Layout kParameters("(5F7.3,2F7.4,1X,9I1,2I3,15X)");
+    static const layout::Layout kConcentrations("(6(E12.5),8X)");
+    static const layout::Layout kFivePairs("(A4,1X,5(I3,E12.5))");
+    static const layout::Layout kSixPairs("(A4,1X,6(I3,E12.5))");
+    static const layout::Layout kOne("(A1)");
+    static const layout::Layout kBaseName("(8A1)");
+    static const layout::Layout kList("(16(I5:))");
+    static const layout::Layout kKey("(A4)");
+    static const layout::Layout kEror("(A4,1X,5(3X,E12.5))");
+    static const layout::Layout kLogK("(A4,1X,I3,E12.5,5(3X,E12.5))");
+    static const layout::Layout kPair("(A4,1X,I3,E12.5,60X)");
+    static const layout::Layout kLine("(A)");
+
+    const std::string text(data);
+    // Bounded by the records a text can hold: a read either takes a record or ends.
+    const int maxReads = static_cast<int>(text.size()) + 2;
+    auto each = [&](auto&& readOne) {
+        layout::StringSource in(text);
+        for (int n = 0; n < maxReads; ++n)
+            if (readOne(in) == layout::ReadResult::End) break;
+    };
+
+    // The model, in doubles.
+    each([](layout::Source& in) {
+        layout::Text<11> v;
+        return layout::read(in, kName, v);
+    });
+    each([](layout::Source& in) {
+        layout::Text<80> v;
+        return layout::read(in, kTitle, v);
+    });
+    each([](layout::Source& in) {
+        double r[7] = {};
+        std::int32_t i[4] = {}, idel[4] = {}, n[3] = {};
+        return layout::read(in, kParameters, r[0], r[1], r[2], r[3], r[4], r[5], r[6], i[0], i[1], i[2], i[3],
+                            std::span<std::int32_t>(idel), n[0], n[1], n[2]);
+    });
+    each([](layout::Source& in) {
+        double c[6] = {};
+        return layout::read(in, kConcentrations, std::span<double>(c));
+    });
+    each([](layout::Source& in) {
+        layout::Text<8> key;
+        std::int32_t ik[6] = {};
+        double v[6] = {};
+        layout::ReadResult r =
+            layout::read(in, kFivePairs, key, ik[0], v[0], ik[1], v[1], ik[2], v[2], ik[3], v[3], ik[4], v[4]);
+        if (r == layout::ReadResult::End) return r;
+        in.backspace();
+        layout::read(in, kSixPairs, key, ik[0], v[0], ik[1], v[1], ik[2], v[2], ik[3], v[3], ik[4], v[4], ik[5],
+                     v[5]);
+        return r;
+    });
+    each([](layout::Source& in) {
+        std::int32_t list[zelkor::kMaxReactionRestriction] = {};
+        return layout::listRead(in, std::span<std::int32_t>(list));
+    });
+    each([](layout::Source& in) {
+        zelkor::Name name;
+        std::int32_t z = 0;
+        double gfw = 0, dha = 0;
+        return layout::listRead(in, name, z, gfw, dha);
+    });
+
+    // The editor, in floats.
+    each([](layout::Source& in) {
+        layout::Text<1> c;
+        return layout::read(in, kOne, c);
+    });
+    each([](layout::Source& in) {
+        char c[8];
+        return layout::read(in, kBaseName, std::span<char>(c, 1), std::span<char>(c + 1, 1),
+                            std::span<char>(c + 2, 1), std::span<char>(c + 3, 1), std::span<char>(c + 4, 1),
+                            std::span<char>(c + 5, 1), std::span<char>(c + 6, 1), std::span<char>(c + 7, 1));
+    });
+    each([](layout::Source& in) {
+        float r[7] = {};
+        std::int32_t i[4] = {}, idel[4] = {}, n[3] = {};
+        return layout::read(in, kParameters, r[0], r[1], r[2], r[3], r[4], r[5], r[6], i[0], i[1], i[2], i[3],
+                            std::span<std::int32_t>(idel), n[0], n[1], n[2]);
+    });
+    each([](layout::Source& in) {
+        float c[6] = {};
+        return layout::read(in, kConcentrations, std::span<float>(c));
+    });
+    each([](layout::Source& in) {
+        std::int32_t list[melvo::kReactionCount] = {};
+        return layout::read(in, kList, std::span<std::int32_t>(list));
+    });
+    each([](layout::Source& in) {
+        layout::Text<4> key;
+        std::int32_t index = 0;
+        float v[6] = {};
+        layout::ReadResult r = layout::read(in, kKey, key);
+        if (r != layout::ReadResult::Ok) return r;
+        in.backspace();
+        layout::read(in, kEror, key, std::span<float>(v, 5));
+        in.backspace();
+        layout::read(in, kLogK, key, index, std::span<float>(v));
+        in.backspace();
+        return layout::read(in, kPair, key, index, v[0]);
+    });
+    each([](layout::Source& in) {
+        char line[95];
+        return layout::read(in, kLine, std::span<char>(line));
+    });
+    each([](layout::Source& in) {
+        float v[6] = {};
+        std::int32_t k[3] = {};
+        layout::ReadResult r = layout::listRead(in, std::span<float>(v));
+        if (r == layout::ReadResult::End) return r;
+        return layout::listRead(in, std::span<std::int32_t>(k));
+    });
+}
+
+}  // namespace fuzz_targets
