@@ -61,8 +61,6 @@ void drawAlterationMenu(EditorDocument& doc, MenuScreen& screen) {
     putText(screen, 23, 6, "2 - KILL THIS ENTIRE LIST");
 }
 
-enum class Outcome { Done, Refused, Ended };
-
 // Removes the reaction's alteration when it has one, otherwise asks for the
 // new value and adds it.
 Outcome addOrDelete(EditorDocument& doc, Console& console) {
@@ -110,11 +108,7 @@ void alterationMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
         if (!readMenuResponse(doc, screen, console, response)) return;
         if (response == 1) {
             Outcome outcome = addOrDelete(doc, console);
-            if (outcome == Outcome::Ended) return;
-            if (outcome == Outcome::Done) {
-                doc.nextAction = 2;
-                return;
-            }
+            if (editEnds(doc, outcome)) return;
         } else if (response == 2) {
             layout::write(console.out, kKillPrompt, "ENTER 7 TO VERIFY KILL THIS LIST (NO ALTERATIONS) OR",
                           "ENTER 0 TO RETURN TO OPTIONS MENU");

@@ -126,8 +126,6 @@ void removeSet(EditorDocument& doc, std::int32_t position) {
     deleteRow(doc.coefficients.span(), kCoefficientCapacity, 6, doc.coefficientCount, position);
 }
 
-enum class Outcome { Done, Refused, Ended };
-
 Outcome alterOrAdd(EditorDocument& doc, Console& console) {
     static const layout::Layout kPrompt("(2X,A)");
     layout::write(console.out, kPrompt, "ENTER KEYNUMBER OF REACTION TO ADD OR ALTER");
@@ -194,11 +192,7 @@ void coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console) 
             }
         } else if (response == 3) {
             Outcome outcome = alterOrAdd(doc, console);
-            if (outcome == Outcome::Ended) return;
-            if (outcome == Outcome::Done) {
-                doc.nextAction = 2;
-                return;
-            }
+            if (editEnds(doc, outcome)) return;
         }
         putText(screen, kErrorLine, kErrorColumn, kErrorText);
     }

@@ -14,6 +14,11 @@ bool readMenuResponse(EditorDocument& doc, MenuScreen& screen, Console& console,
     return false;
 }
 
+bool editEnds(EditorDocument& doc, Outcome outcome) {
+    if (outcome == Outcome::Done) doc.nextAction = 2;
+    return outcome != Outcome::Refused;
+}
+
 bool showUntilAnswered(MenuScreen& screen, Console& console) {
     showScreen(screen, console);
     std::int32_t ignored = 0;

@@ -28,6 +28,13 @@ void putCodeRow(MenuScreen& screen, int line, const CodeText* codes, int count, 
 // once: the input ended, or the answer was 0, back one menu (nextAction 1).
 bool readMenuResponse(EditorDocument& doc, MenuScreen& screen, Console& console, std::int32_t& response);
 
+// How an entry or edit asked for by a menu ended.
+enum class Outcome { Done, Refused, Ended };
+
+// True when the menu is to return: the input ended, or the edit is done (then
+// nextAction 2, the same menu again). A refused edit stays in the menu.
+bool editEnds(EditorDocument& doc, Outcome outcome);
+
 // Shows a screen (a help page) until any answer comes; false when the input ended.
 bool showUntilAnswered(MenuScreen& screen, Console& console);
 

@@ -77,8 +77,6 @@ void drawPeHelp(MenuScreen& screen) {
     for (const Line& l : kHelp) putText(screen, l.line, l.column, l.text);
 }
 
-enum class Outcome { Done, Unreadable, Ended };
-
 // Reads a potential (51 to 53) or the dissolved oxygen (54), asking again
 // while the user disowns an implausible value.
 Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response) {
@@ -101,7 +99,7 @@ Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response)
         layout::write(console.out, kPrompt, prompt);
         Answer a = readReal(console, *field);
         if (a == Answer::Ended) return Outcome::Ended;
-        if (a == Answer::Unreadable) return Outcome::Unreadable;
+        if (a == Answer::Unreadable) return Outcome::Refused;
         const float v = *field;
         if (response == 54) {
             if (!oxygenDoubtful(v)) return Outcome::Done;
@@ -131,7 +129,7 @@ void redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
             drawRedoxMenu(doc, screen);
             continue;
         }
-        Outcome outcome = Outcome::Unreadable;
+        Outcome outcome = Outcome::Refused;
         if (response >= 51 && response <= 54) {
             outcome = enterValue(doc, console, response);
         } else if (response == 55) {
@@ -144,11 +142,7 @@ void redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
                 outcome = Outcome::Done;
             }
         }
-        if (outcome == Outcome::Ended) return;
-        if (outcome == Outcome::Done) {
-            doc.nextAction = 2;
-            return;
-        }
+        if (editEnds(doc, outcome)) return;
         putText(screen, kErrorLine, kErrorColumn, kErrorText);
     }
 }

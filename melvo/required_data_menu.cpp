@@ -50,11 +50,9 @@ void drawRequiredDataMenu(const EditorDocument& doc, MenuScreen& screen) {
     putText(screen, 23, 6, kStandardPrompt);
 }
 
-enum class Outcome { Done, Unreadable, Ended };
-
 Outcome fromAnswer(Answer a) {
     if (a == Answer::Ended) return Outcome::Ended;
-    return a == Answer::Unreadable ? Outcome::Unreadable : Outcome::Done;
+    return a == Answer::Unreadable ? Outcome::Refused : Outcome::Done;
 }
 
 // Reads density, temperature or pH, asking again while the user disowns an
@@ -113,7 +111,7 @@ void requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console)
     for (;;) {
         std::int32_t response = 0;
         if (!readMenuResponse(doc, screen, console, response)) return;
-        Outcome outcome = Outcome::Unreadable;
+        Outcome outcome = Outcome::Refused;
         if (response == 410 || response == 420 || response == 430)
             outcome = enterValue(doc, console, response);
         else if (response == 440)
@@ -124,11 +122,7 @@ void requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console)
             outcome = enterConcentrations(doc, console, "ENTER CONCENTRATION OF", response - 440, response - 440);
         else if (response >= 451 && response <= 456)
             outcome = enterConcentrations(doc, console, "ENTER CONCENTRATIONS OF", response - 444, response - 444);
-        if (outcome == Outcome::Ended) return;
-        if (outcome == Outcome::Done) {
-            doc.nextAction = 2;
-            return;
-        }
+        if (editEnds(doc, outcome)) return;
         putText(screen, kErrorLine, kErrorColumn, kErrorText);
     }
 }

@@ -55,8 +55,6 @@ void clearUnused(std::span<std::int32_t> keys, std::int32_t count) {
     std::fill(keys.begin() + static_cast<std::ptrdiff_t>(used), keys.end(), 0);
 }
 
-enum class Outcome { Done, Refused, Ended };
-
 // Adds the key when it is not in the list, removes it when it is.
 Outcome addOrDelete(EditorDocument& doc, Console& console) {
     static const layout::Layout kPrompt("(2X,A,A)");
@@ -91,11 +89,7 @@ void restrictionMenu(EditorDocument& doc, MenuScreen& screen, Console& console) 
         if (!readMenuResponse(doc, screen, console, response)) return;
         if (response == 1) {
             Outcome outcome = addOrDelete(doc, console);
-            if (outcome == Outcome::Ended) return;
-            if (outcome == Outcome::Done) {
-                doc.nextAction = 2;
-                return;
-            }
+            if (editEnds(doc, outcome)) return;
         } else if (response == 2) {
             layout::write(console.out, kKillPrompt, "ENTER 7 TO VERIFY KILL THIS LIST (RETURN TO NO ",
                           "RESTRICTIONS) OR", "ENTER 0 TO RETURN TO OPTIONS MENU");
