@@ -100,6 +100,23 @@ protected:
         return out;
     }
 
+    // Keynumbers (columns 2-4) of the lines of the table under the heading
+    // line that begins with `heading`, in the order written.
+    std::vector<int> keysUnder(const std::string& heading) const {
+        std::vector<int> keys;
+        bool inTable = false;
+        for (const std::string& l : lines()) {
+            if (l.rfind(heading, 0) == 0) {
+                inTable = true;
+                continue;
+            }
+            if (!inTable) continue;
+            if (l.empty() && !keys.empty()) break;
+            if (!l.empty()) keys.push_back(std::stoi(l.substr(1, 3)));
+        }
+        return keys;
+    }
+
     // The title record as written by A80: a blank, then 80 columns.
     static std::string titleLine(const std::string& title) {
         return " " + title + std::string(80 - title.size(), ' ');

@@ -32,20 +32,7 @@ protected:
     }
 
     // Keynumbers of the table lines, in the order written.
-    std::vector<int> tableKeys() const {
-        std::vector<int> keys;
-        bool inTable = false;
-        for (const std::string& l : lines()) {
-            if (l.rfind("      PHASE", 0) == 0) {
-                inTable = true;
-                continue;
-            }
-            if (!inTable) continue;
-            if (l.empty() && !keys.empty()) break;
-            if (!l.empty()) keys.push_back(std::stoi(l.substr(1, 3)));
-        }
-        return keys;
-    }
+    std::vector<int> tableKeys() const { return keysUnder("      PHASE"); }
 
     std::vector<int> unrestrictedKeysWithout(std::vector<int> left) const {
         std::vector<int> keys;

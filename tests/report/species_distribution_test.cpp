@@ -17,20 +17,7 @@ namespace {
 class SpeciesDistribution : public ReportTest {
 protected:
     // Keynumbers of the listed lines, in the order written.
-    std::vector<int> listed() const {
-        std::vector<int> keys;
-        bool inTable = false;
-        for (const std::string& l : lines()) {
-            if (l.rfind("  I  SPECIES", 0) == 0) {
-                inTable = true;
-                continue;
-            }
-            if (!inTable) continue;
-            if (l.empty() && !keys.empty()) break;
-            if (!l.empty()) keys.push_back(std::stoi(l.substr(1, 3)));
-        }
-        return keys;
-    }
+    std::vector<int> listed() const { return keysUnder("  I  SPECIES"); }
 };
 
 struct RestrictionCase {
