@@ -167,9 +167,7 @@ TEST(InitialSolutionReport, BlocksCharacterForCharacter) {
     s.sample.EHCAL = 0.2;
     s.sample.CONCIN(3) = 0.001;
     s.sample.CONCIN(5) = 0.001;
-    zelkor::convertUnits(s);
-    zelkor::formTotals(s);
-    zelkor::settleRedoxAndCheck(s);
+    t.prepare();
     ASSERT_EQ(s.ISKIP, 0);
     const std::string expected =
         "\n\n\n"

@@ -116,9 +116,7 @@ protected:
         s.sample.PECALC = 0;
         s.sample.CONCIN(3) = kTotal;
         s.sample.CONCIN(5) = kTotal;
-        zelkor::convertUnits(s);
-        zelkor::formTotals(s);
-        zelkor::settleRedoxAndCheck(s);
+        t.prepare();
         ASSERT_EQ(s.ISKIP, 0);
         t.report.clear();
         zelkor::set(s);
@@ -200,9 +198,7 @@ TEST(BicarbonateWater, ConvergesToTheHandSolution) {
     s.sample.CORALK = 1;
     s.sample.CONCIN(3) = 2e-3;
     s.sample.CONCIN(7) = 2e-3;
-    zelkor::convertUnits(s);
-    zelkor::formTotals(s);
-    zelkor::settleRedoxAndCheck(s);
+    t.prepare();
     ASSERT_EQ(s.ISKIP, 0);
     zelkor::set(s);
     for (int k = 0; k < 12; ++k) zelkor::model(s);
@@ -259,9 +255,7 @@ TEST(ElectronActivity, PeSetToZeroForIronGivesElectronActivityOne) {
     s.sample.FLAG = 4;
     s.sample.CONCIN(8) = 1e-5;
     s.sample.CONCIN(5) = 2e-5;
-    zelkor::convertUnits(s);
-    zelkor::formTotals(s);
-    zelkor::settleRedoxAndCheck(s);
+    t.prepare();
     zelkor::set(s);
     zelkor::model(s);
     EXPECT_EQ(s.sp.PE, 0.0);
@@ -277,9 +271,7 @@ TEST(ElectronActivity, SulfideSourceWithoutSulfideKeepsNoPe) {
     s.sample.FLAG = 4;
     s.sample.CONCIN(6) = 1e-3;
     s.sample.CONCIN(1) = 1e-3;
-    zelkor::convertUnits(s);
-    zelkor::formTotals(s);
-    zelkor::settleRedoxAndCheck(s);
+    t.prepare();
     zelkor::set(s);
     zelkor::model(s);
     zelkor::model(s);
@@ -302,9 +294,7 @@ TEST(ElectronActivity, DissolvedOxygenSources) {
         s.sample.FLAG = 4;
         s.sample.CONCIN(3) = 1e-3;
         s.sample.CONCIN(5) = 1e-3;
-        zelkor::convertUnits(s);
-        zelkor::formTotals(s);
-        zelkor::settleRedoxAndCheck(s);
+        t.prepare();
         zelkor::set(s);
         zelkor::model(s);
         const double law = std::log10(1 - 0.017 * (2e-3 + 1e-7));
@@ -368,9 +358,7 @@ TEST(ExtremePe, NoNonFiniteValuesLeaveTheIteration) {
         s.sample.CONCIN(1) = 1e-3;
         s.sample.CONCIN(45) = 1e-5;
         s.sample.CONCIN(101) = 1e-5;
-        zelkor::convertUnits(s);
-        zelkor::formTotals(s);
-        zelkor::settleRedoxAndCheck(s);
+        t.prepare();
         zelkor::set(s);
         for (int k = 0; k < 4; ++k) zelkor::model(s);
         SCOPED_TRACE(eh);

@@ -7,6 +7,7 @@
 
 #include "layout/io.h"
 #include "zelkor/f32.h"
+#include "zelkor/prep.h"
 #include "zelkor/run_state.h"
 
 namespace speciation_test {
@@ -60,6 +61,13 @@ struct Sample {
         s.sp.PES = s.sp.PEDOX = s.sp.PESATO = 100;
         s.files.report = &report;
         s.files.console = &console;
+    }
+
+    // The preparation after the records: molalities, totals, redox start and checks.
+    void prepare() {
+        zelkor::convertUnits(s);
+        zelkor::formTotals(s);
+        zelkor::settleRedoxAndCheck(s);
     }
 
     // Sets KT and LOGKT of a reaction together.
