@@ -28,12 +28,11 @@ void computeSample(RunState& s) {
     static const layout::Layout kNoConvergence(
         "(4X,'CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,'/4X  ,'CALCULATION TERMINATED',///)");
     set(s);
-    // The call count also bounds the loop, whatever ITER the iteration leaves.
-    for (int calls = 1;; ++calls) {
+    for (;;) {
         layout::write(*s.files.console, kRunning, "*** MODEL RUNNING . . . ");
         model(s);
         if (s.ISKIP == 1) return;  // the iteration rejected the sample and said why
-        if (s.sp.ITER >= kIterationLimit || calls >= kIterationLimit) {
+        if (s.sp.ITER >= kIterationLimit) {
             layout::write(*s.files.report, kNoConvergence);
             return;
         }
