@@ -21,8 +21,8 @@
 #include <string_view>
 
 #include "layout/io.h"
-#include "zelkor/database.h"
-#include "zelkor/driver.h"
+#include "zelkor/thermo/database.h"
+#include "zelkor/run/driver.h"
 #include "zelkor/run_state.h"
 
 namespace {

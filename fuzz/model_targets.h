@@ -7,8 +7,8 @@
 
 #include "fuzz/source_files.h"
 #include "layout/io.h"
-#include "zelkor/database.h"
-#include "zelkor/driver.h"
+#include "zelkor/thermo/database.h"
+#include "zelkor/run/driver.h"
 #include "zelkor/run_state.h"
 
 namespace fuzz_targets {

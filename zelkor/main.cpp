@@ -1,4 +1,4 @@
-#include "zelkor/driver.h"
+#include "zelkor/run/driver.h"
 
 int main() {
     layout::ConsoleSource in;

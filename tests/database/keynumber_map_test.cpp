@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/database/database_table.h"
-#include "zelkor/report_tables.h"
+#include "zelkor/report/report_tables.h"
 
 namespace {
 

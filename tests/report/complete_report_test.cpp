@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/report/report_fixture.h"
-#include "zelkor/report.h"
+#include "zelkor/report/converged_report.h"
 
 namespace reporttest {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/report/report_fixture.h"
-#include "zelkor/report.h"
-#include "zelkor/report_parts.h"
+#include "zelkor/report/converged_report.h"
+#include "zelkor/report/report_parts.h"
 
 namespace reporttest {
 namespace {

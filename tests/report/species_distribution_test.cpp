@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "tests/report/report_fixture.h"
-#include "zelkor/report.h"
-#include "zelkor/report_parts.h"
-#include "zelkor/report_tables.h"
+#include "zelkor/report/converged_report.h"
+#include "zelkor/report/report_parts.h"
+#include "zelkor/report/report_tables.h"
 
 namespace reporttest {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "tests/speciation/sample_fixture.h"
-#include "zelkor/activity.h"
-#include "zelkor/speciation.h"
+#include "zelkor/speciation/activity.h"
+#include "zelkor/speciation/iteration.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tests/speciation/sample_fixture.h"
-#include "zelkor/balances.h"
+#include "zelkor/speciation/balances.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "tests/speciation/sample_fixture.h"
-#include "zelkor/prep.h"
-#include "zelkor/redox.h"
-#include "zelkor/speciation.h"
+#include "zelkor/input/sample_input.h"
+#include "zelkor/run/prep.h"
+#include "zelkor/speciation/redox.h"
+#include "zelkor/speciation/iteration.h"
 
 namespace {
 

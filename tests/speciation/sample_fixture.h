@@ -7,7 +7,8 @@
 
 #include "layout/io.h"
 #include "zelkor/f32.h"
-#include "zelkor/prep.h"
+#include "zelkor/input/sample_input.h"
+#include "zelkor/run/prep.h"
 #include "zelkor/run_state.h"
 
 namespace speciation_test {

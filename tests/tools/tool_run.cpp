@@ -1,0 +1,67 @@
+#include "tests/tools/tool_run.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tools/zelkor-import/csv_reader.h"
+
+namespace tablestest {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string shellQuoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out.push_back(c);
+    }
+    return out + "'";
+}
+}  // namespace
+
+support::ProgramRun runTool(const fs::path& dir, const std::string& program, const std::vector<std::string>& args) {
+    std::string cmd = "cd " + shellQuoted(dir.string()) + " && timeout 60 " + shellQuoted(support::binary(program));
+    for (const std::string& a : args) cmd += " " + shellQuoted(a);
+    cmd += " < /dev/null > .tool-out 2> .tool-err";
+    const int raw = std::system(cmd.c_str());
+    support::ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = support::readFile(dir / ".tool-out");
+    run.err = support::readFile(dir / ".tool-err");
+    fs::remove(dir / ".tool-out");
+    fs::remove(dir / ".tool-err");
+    return run;
+}
+
+std::string runModel(const fs::path& dir, const std::string& inputName) {
+    fs::copy_file(support::sourceFile("data/ZELKOR.DAT"), dir / "ZELKOR.DAT", fs::copy_options::overwrite_existing);
+    support::runIn(dir, support::binary("zelkor"), inputName + "\n");
+    const std::string stem = inputName.substr(0, inputName.find('.'));
+    return support::readFile(dir / (stem + ".OUT"));
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        out.push_back(text.substr(pos, nl - pos));
+        pos = nl + 1;
+    }
+    return out;
+}
+
+std::vector<std::vector<std::string>> csvRows(const std::string& text) {
+    zelkor_import::CsvTable table;
+    std::string error;
+    std::vector<std::vector<std::string>> rows;
+    if (!zelkor_import::readCsv(text, table, error)) return rows;
+    for (auto& r : table.rows) rows.push_back(r.cells);
+    return rows;
+}
+
+}  // namespace tablestest

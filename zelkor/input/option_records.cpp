@@ -1,0 +1,186 @@
+#include "zelkor/input/option_records.h"
+
+#include <cmath>
+#include <limits>
+
+#include "layout/layout.h"
+#include "zelkor/thermo/equilibrium_constants.h"
+#include "zelkor/input/input_warnings.h"
+
+namespace zelkor {
+
+namespace {
+
+constexpr double kUnread = std::numeric_limits<double>::quiet_NaN();
+
+void clear(OptionRecord& r) {
+    r.KEY.clear();
+    r.IK.fill(0);
+    r.VAL.fill(kUnread);
+    r.pairs = 0;
+}
+
+// Pairs before the first number left unread; a pair with an unread number is dropped whole.
+void countPairs(OptionRecord& r, int most) {
+    r.pairs = 0;
+    while (r.pairs < most && !std::isnan(r.VAL(r.pairs + 1))) ++r.pairs;
+    for (int i = r.pairs + 1; i <= 6; ++i) {
+        r.IK(i) = 0;
+        r.VAL(i) = 0;
+    }
+}
+
+void tellReadFailure(RunState& s) {
+    static const layout::Layout kFailed("(5X,'FAILED IN SUBROUTINE READ')");
+    layout::write(*s.files.console, kFailed);
+}
+
+bool is(const OptionRecord& r, std::string_view key) {
+    return r.KEY == key;
+}
+
+void concStage(RunState& s, OptionRecord& r) {
+    while (is(r, "CONC")) {
+        for (int i = 1; i <= r.pairs && i <= 5; ++i) {
+            const int k = r.IK(i);
+            if (k == 0) continue;
+            if (k < 1 || k > s.NUMSP) {
+                warnKeynumberOutOfRange(s, "CONC RECORD", k);
+                continue;
+            }
+            s.sample.CONCIN(k) = r.VAL(i);
+        }
+        read(s, r);
+    }
+}
+
+void erorStage(RunState& s, OptionRecord& r) {
+    while (is(r, "EROR")) {
+        for (int i = 1; i <= r.pairs && i <= 5; ++i) s.sample.CONVCR(i) = r.VAL(i);
+        read(s, r);
+    }
+}
+
+// A DELH or TABL change: the new value, the reaction noted as altered for the
+// rest of the run, and the NEW DATA line.
+struct Alteration {
+    std::string_view key;
+    std::string_view record;   // names the record in a warning
+    std::string_view changes;  // for the warning when the run has no room left
+    Keyed<double, kReactions> Database::*value;
+    std::int32_t RunTables::*count;
+    Keyed<std::int32_t, kMaxAlterations> RunTables::*list;
+    const layout::Layout* line;
+};
+
+void alterationStage(RunState& s, OptionRecord& r, const Alteration& a) {
+    while (is(r, a.key)) {
+        for (int i = 1; i <= r.pairs && i <= 5; ++i) {
+            const int k = r.IK(i);
+            if (k == 0) continue;
+            if (k < 1 || k > s.NUMRX) {
+                warnKeynumberOutOfRange(s, a.record, k);
+                continue;
+            }
+            std::int32_t& n = s.tables.*a.count;
+            if (n >= kMaxAlterations) {
+                warnTooManyChanges(s, a.changes, kMaxAlterations, k);
+                continue;
+            }
+            (s.db.*a.value)(k) = r.VAL(i);
+            n += 1;
+            (s.tables.*a.list)(n) = k;
+            layout::write(*s.files.report, *a.line, k, s.db.NREACT(k), r.VAL(i));
+        }
+        read(s, r);
+    }
+}
+
+void logkStage(RunState& s, OptionRecord& r) {
+    static const layout::Layout kNewData(
+        "(1X,'NEW DATA *** LOGKT   FOR REACTION ',I3,1X,A8,' = ',/1X,1PE15.8,'+',E15.8,'*T+',E15.8,'/T+',"
+        "E15.8,'*T**2+',E15.8,'*T**2+',E15.8,'*LOG T')");
+    RunTables& t = s.tables;
+    while (is(r, "LOGK")) {
+        const int k = r.IK(1);
+        // An expression with a coefficient left unread would give a wrong log K.
+        if (k != 0 && r.pairs == 6) {
+            if (k < 1 || k > s.NUMRX) {
+                warnKeynumberOutOfRange(s, "LOGK RECORD", k);
+            } else if (!hasAnalyticalExpression(s, k) && t.NANAL >= kMaxExpressions) {
+                warnTooManyChanges(s, "LOGK EXPRESSIONS", kMaxExpressions, k);
+            } else {
+                for (int j = 1; j <= 6; ++j) t.COEF(j, k) = r.VAL(j);
+                if (!hasAnalyticalExpression(s, k)) {
+                    t.NANAL += 1;
+                    t.ANLIST(t.NANAL) = k;
+                }
+                layout::write(*s.files.report, kNewData, k, s.db.NREACT(k), t.COEF(1, k), t.COEF(2, k), t.COEF(3, k),
+                              t.COEF(4, k), t.COEF(5, k), t.COEF(6, k));
+            }
+        }
+        read(s, r);
+    }
+}
+
+void endStage(RunState& s, OptionRecord& r) {
+    static const layout::Layout kSearching("(/,2X,'WARNING--- INPUT ERROR, SEARCHING FOR BLANK CARD')");
+    while (!r.KEY.blank()) {
+        layout::write(*s.files.report, kSearching);
+        read(s, r);
+    }
+}
+
+}  // namespace
+
+bool read(RunState& s, OptionRecord& r) {
+    static const layout::Layout kFivePairs("(A4,1X,5(I3,E12.5))");
+    static const layout::Layout kSixPairs("(A4,1X,6(I3,E12.5))");
+    layout::Source& in = *s.files.input;
+    clear(r);
+    layout::ReadResult res = layout::read(in, kFivePairs, r.KEY, r.IK(1), r.VAL(1), r.IK(2), r.VAL(2), r.IK(3),
+                                          r.VAL(3), r.IK(4), r.VAL(4), r.IK(5), r.VAL(5));
+    if (res == layout::ReadResult::End) {
+        clear(r);
+        return false;
+    }
+    int most = 5;
+    if (res == layout::ReadResult::Ok && is(r, "LOGK")) {
+        in.backspace();
+        clear(r);
+        res = layout::read(in, kSixPairs, r.KEY, r.IK(1), r.VAL(1), r.IK(2), r.VAL(2), r.IK(3), r.VAL(3), r.IK(4),
+                           r.VAL(4), r.IK(5), r.VAL(5), r.IK(6), r.VAL(6));
+        if (res == layout::ReadResult::End) {  // cannot happen after a step back; read as an end record
+            clear(r);
+            return false;
+        }
+        most = 6;
+    }
+    // The rest of an end record is ignored, so its failure is not told.
+    if (res == layout::ReadResult::Failure && !r.KEY.blank()) tellReadFailure(s);
+    countPairs(r, most);
+    return true;
+}
+
+void applyOptionRecords(RunState& s) {
+    static const layout::Layout kDeltaH(
+        "(1X,'NEW DATA *** DELTA H FOR REACTION ',I3,1X,A8,' HAS BEEN CHANGED TO ',F9.4)");
+    static const layout::Layout kLogKto(
+        "(1X,'NEW DATA *** LOGKTO  FOR REACTION ',I3,1X,A8,' HAS BEEN CHANGED TO ',F9.4)");
+    static const Alteration kDelh{
+        "DELH", "DELH RECORD", "DELH CHANGES", &Database::DH, &RunTables::NDHALT, &RunTables::DHALT, &kDeltaH};
+    static const Alteration kTabl{
+        "TABL", "TABL RECORD", "TABL CHANGES", &Database::LOGKTO, &RunTables::NLKALT, &RunTables::LKALT, &kLogKto};
+
+    OptionRecord r;
+    read(s, r);
+    concStage(s, r);
+    erorStage(s, r);
+    alterationStage(s, r, kDelh);
+    alterationStage(s, r, kTabl);
+    vantHoffCorrection(s);
+    logkStage(s, r);
+    endStage(s, r);
+}
+
+}  // namespace zelkor

@@ -1,0 +1,135 @@
+// The print step: description of solution, distribution of species, mole
+// ratios and the title line that heads the saturation indices.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "layout/layout.h"
+#include "zelkor/f32.h"
+#include "zelkor/report/converged_report.h"
+#include "zelkor/report/report_parts.h"
+
+namespace zelkor {
+namespace {
+
+// A sum over a list of species molalities, weighted by one factor.
+struct Group {
+    double factor;
+    std::initializer_list<int> species;
+};
+
+// Each group is summed from zero in list order, then the weighted group sums
+// are combined left to right.
+double weightedSum(const RunState& s, std::initializer_list<Group> groups) {
+    double total = 0;
+    for (const Group& g : groups) {
+        double sum = 0;
+        for (int k : g.species) sum += s.sp.M(k);
+        total += g.factor * sum;
+    }
+    return total;
+}
+
+double totalAlkalinity(const RunState& s) {
+    return weightedSum(s, {
+        {1, {7, 10, 11, 19, 22, 25, 27, 29, 30, 37, 38, 41, 43, 48, 52, 67, 69, 76, 82, 89, 91, 99, 106, 111}},
+        {2, {13, 18, 21, 26, 31, 42, 47, 50, 53, 61, 68, 73, 74, 77, 80, 97, 100}},
+        {3, {12, 40, 45, 75, 78, 107, 115}},
+        {4, {54, 79}},
+        {-1, {63, 64, 93}},
+        {-2, {96}},
+    }) * 1000;
+}
+
+double carbonateAlkalinity(const RunState& s) {
+    return weightedSum(s, {
+        {1, {7, 22, 30, 43, 69, 111}},
+        {2, {18, 21, 31, 42, 97}},
+    }) * 1000;
+}
+
+// Dissolved carbonate in moles of carbon. The strontium carbonate complex (97)
+// holds one carbon, as in the carbonate mass balance; its factor 2 belongs to
+// the alkalinity only.
+double totalCarbonate(const RunState& s) {
+    double sum = 0;
+    for (int k : {7, 18, 21, 22, 30, 31, 42, 43, 69, 86, 111}) sum += s.sp.M(k);
+    return sum + s.sp.M(97);
+}
+
+}  // namespace
+
+void writeDescription(RunState& s) {
+    static const layout::Layout kTitle("(/1X,A80)");
+    static const layout::Layout kSkip("(//)");
+    static const layout::Layout kBlock(
+        "(//,22X,'****DESCRIPTION OF SOLUTION ****',//,10X,'ANAL.'  ,5X,'COMP.',9X,'PH',11X,"
+        "'ACTIVITY H2O = ',F7.4,/,1X,'EPMCAT ',    F8.2,2X,F8.2,6X,F6.3,9X,'PCO2= ',1PE13.6,/,"
+        "1X,'EPMAN  ',0PF8.2    ,2X,F8.2,21X,'LOG PCO2 = ',F8.4,/,30X,'TEMPERATURE',6X,'PO2 = ',"
+        "  1PE13.6,/,1X,'EH = ',0PF6.4,2X,'PE = ',F7.3,4X,F6.2,' DEG C',5X,  'PCH4 = ',1PE13.6,/,"
+        "1X,'PE CALC S = ',0PF8.3,26X,'CO2 TOT = ',1PE13.6,/,1X,'PE CALC DOX=',0PF7.3,9X,"
+        "'IONIC STRENGTH',4X,'DENSITY = ',F8.4,/,1X,'PE SATO DOX=',F7.3,9X,1PE13.6,5X,"
+        "'TDS = '0PF9.1,      'MG/L',/,1X,'TOT ALK = ',1PE10.3,' MEQ',22X,'CARB ALK',           "
+        "' = ',E10.3,' MEQ',/,1X,'ELECT   = ',E10.3,' MEQ',/)");
+    static const layout::Layout kPeLine(
+        "(1X,'IN COMPUTING THE DISTRIBUTION OF SPECIES,'/,1X,'PE = ',F7.3,5X,"
+        "'EQUIVALENT EH =',F7.3,'VOLTS',//)");
+
+    const Database& db = s.db;
+    const Speciation& sp = s.sp;
+    const Sample& sample = s.sample;
+    const Derived& d = s.derived;
+    const Constants& c = s.constants;
+
+    // Charge sums of the computed speciation; a neutral species adds nothing.
+    double ELECT = 0, EPMCATC = 0, EPMANC = 0;
+    const int n = std::min<int>(s.NUMSP, kSpecies);
+    for (int i = 1; i <= n; ++i) {
+        const double zm = db.Z(i) * sp.M(i);
+        ELECT += zm;
+        if (db.Z(i) > 0)
+            EPMCATC += zm;
+        else
+            EPMANC -= zm;
+    }
+    // Per kilogram of solution for the two sums; ELECT stays per kilogram of water.
+    ELECT = 1000 * ELECT;
+    EPMANC = (1 - f32(1.0E-6) * d.TDSPPM) * 1000 * EPMANC;
+    EPMCATC = (1 - f32(1.0E-6) * d.TDSPPM) * 1000 * EPMCATC;
+
+    const double CO2TOT = totalCarbonate(s);
+    double PCO2 = 0.0;
+    double LOGPCO2 = f32(-99.9);
+    if (CO2TOT > 0) {
+        // log10 of the Henry's-law constant of carbon dioxide at TK.
+        const double TK = d.TK;
+        const double X = f32(108.3865) + f32(0.01985076) * TK - f32(6919.53) / TK -
+                         f32(40.45154) * std::log10(TK) + f32(669365.0) / (TK * TK);
+        PCO2 = sp.ACT(86) / std::pow(10.0, X);
+        LOGPCO2 = std::log10(PCO2);
+    }
+    const double EQEH = c.LN10 * sp.PE * c.RGAS * d.TK / c.FARAD;
+    const double TOTALK = totalAlkalinity(s);
+    const double CARBALK = carbonateAlkalinity(s);
+
+    layout::Sink& out = *s.files.report;
+    layout::write(out, kTitle, sample.TITLE);
+    layout::write(out, kSkip);
+    layout::write(out, kSkip);
+    layout::write(out, kBlock, sp.AH2O, d.EPMCAT, EPMCATC, sample.PH, PCO2, d.EPMAN, EPMANC,
+                  LOGPCO2, sp.ACT(70), sample.EH, sp.PE, sample.TEMP, sp.ACT(71), sp.PES, CO2TOT,
+                  sp.PEDOX, sample.DENS, sp.PESATO, sp.MU, d.TDS, TOTALK, CARBALK, ELECT);
+    layout::write(out, kPeLine, sp.PE, EQEH);
+}
+
+void print(RunState& s) {
+    if (s.files.report == nullptr) return;
+    static const layout::Layout kTitle("(/1X,A80)");
+    writeDescription(s);
+    writeSpeciesDistribution(s);
+    if (s.sample.IDEL(3) == 0) writeMoleRatios(s);
+    // Heads the saturation indices, also when they are left out.
+    layout::write(*s.files.report, kTitle, s.sample.TITLE);
+}
+
+}  // namespace zelkor

@@ -1,0 +1,87 @@
+#include "layout/layout.h"
+#include "zelkor/report/opening_blocks.h"
+
+namespace zelkor {
+
+namespace {
+
+const layout::Layout& twoBlank() {
+    static const layout::Layout kTwoBlank("(//)");
+    return kTwoBlank;
+}
+
+void writeInitialSolution(RunState& s, layout::Sink& out) {
+    static const layout::Layout kHeading(
+        "(30X,'----------------',/,30X,'INITIAL SOLUTION',/,30X,'----------------',///)");
+    static const layout::Layout kConditions(
+        "(10X,'TEMPERATURE = ',F6.2,' DEGREES C    PH = ',F6.3,/,10X,'ANALYTICAL EPMCAT = ',F8.3,"
+        "'    ANALYTICAL EPMAN = ',F8.3,//)");
+    layout::write(out, twoBlank());
+    layout::write(out, kHeading);
+    layout::write(out, kConditions, s.sample.TEMP, s.sample.PH, s.derived.EPMCAT, s.derived.EPMAN);
+}
+
+void writeRedox(RunState& s, layout::Sink& out) {
+    static const layout::Layout kRedox(
+        "(5X,'***** OXIDATION - REDUCTION *****',///,1X,'DISSOLVED OXYGEN = ',F6.3,' MG/L',/,1X,"
+        "'EH MEASURED WITH CALOMEL = ',F7.4,' VOLTS',9X,'FLAG CORALK PECALC IDAVES',/,1X,'MEASURED EH OF ZOBE',"
+        "  'LL SOLUTION = ',F7.4,' VOLTS',5X,I1,4X,I1,6X,I1,6X,I1,/,1X       ,'CORRECTED EH = ',F7.4,' VOLTS',/,"
+        "1X,'PE COMPUTED FROM CORRECTED EH = ',F7.3,/)");
+    const auto& smp = s.sample;
+    layout::write(out, kRedox, smp.DOX, smp.EHCAL, smp.ZOBELL, smp.FLAG, smp.CORALK, smp.PECALC, smp.IDAVES,
+                  smp.EH, s.derived.PEEH);
+}
+
+void writeInputTotals(RunState& s, layout::Sink& out) {
+    static const layout::Layout kHeading(
+        "(15X,'*** TOTAL CONCENTRATIONS OF INPUT SPECIES ***',//,25X,'TOTAL',13X,'LOG TOTAL',12X,'TOTAL',/,8X,"
+        "'SPECIES',8X,'MOLALITY' ,12X,'MOLALITY',11X,'MG/LITRE',/,8X,'-------',8X,'--------',12X,'--------',11X,"
+        "'--------',/)");
+    static const layout::Layout kLine("(1H ,7X,A8,I3,3X,1PE12.5,9X,0PF9.4,8X,1PE12.5)");
+    layout::write(out, twoBlank());
+    layout::write(out, kHeading);
+    for (int k = 1; k <= kInputSpecies; ++k) {
+        const int i = s.tables.INSP(k);
+        if (!(s.sp.M(i) > 0)) continue;
+        layout::write(out, kLine, s.db.NSPEC(i), s.db.Z(i), s.sp.M(i), s.derived.LOGM(i), s.derived.MGL(i));
+    }
+}
+
+void writeIterationHeading(RunState& s, layout::Sink& out) {
+    static const layout::Layout kHeading(
+        "(22X,'*** CONVERGENCE ITERATIONS ***',//,1X,'ITERATION',2X ,'S1-ANALCO3',3X,'S2-SO4TOT',4X,'S3-FTOT',5X,"
+        "'S4-PTOT',4X,'S5-CLTOT',/)");
+    layout::write(out, twoBlank());
+    layout::write(out, twoBlank());
+    if (s.sample.IDEL(2) == 0) {
+        layout::write(out, twoBlank());
+        layout::write(out, kHeading);
+    }
+}
+
+}  // namespace
+
+void writePeSetToZero(layout::Sink& out) {
+    static const layout::Layout kPeZero(
+        "(5X,'IRON AND/OR MANGANESE HAVE BEEN SPECIFIED WITHOUT REDOX',/5X,'INFORMATION, PE HAS BEEN SET TO ZERO',"
+        "/)");
+    layout::write(out, kPeZero);
+}
+
+void writeInitialSolutionAndRedox(RunState& s, layout::Sink& out) {
+    writeInitialSolution(s, out);
+    writeRedox(s, out);
+}
+
+void writeInputTotalsAndIterationHeading(RunState& s, layout::Sink& out) {
+    writeInputTotals(s, out);
+    writeIterationHeading(s, out);
+}
+
+void writeDataCheckRejection(layout::Sink& out) {
+    static const layout::Layout kRejected(
+        "(/,2X,'WARNING---CHECK INPUT PH AND/OR CATION-ANION BALANCE',/12X,'...CALCULATION TERMINATED')");
+    layout::write(out, kRejected);
+}
+
+}  // namespace zelkor

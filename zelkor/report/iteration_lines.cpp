@@ -1,0 +1,24 @@
+#include "layout/layout.h"
+#include "zelkor/report/opening_blocks.h"
+
+namespace zelkor {
+
+void writeIterationConsoleLine(const RunState& s) {
+    static const layout::Layout kConsoleLine("(A,I3)");
+    if (s.files.console) layout::write(*s.files.console, kConsoleLine, "ITERATION ", s.sp.ITER);
+}
+
+void writeIterationReportLine(const RunState& s) {
+    static const layout::Layout kReportLine("(1H ,3X,I3,5X,5(1PE10.3,2X))");
+    if (s.sample.IDEL(2) == 0 && s.files.report) {
+        layout::write(*s.files.report, kReportLine, s.sp.ITER, s.sp.RESID.span());
+    }
+}
+
+void writeWaterActivityRejection(const RunState& s) {
+    static const layout::Layout kMessage(
+        "(/,2X,'WARNING---ACTIVITY OF WATER IS NOT POSITIVE',/12X,'...CALCULATION TERMINATED')");
+    if (s.files.report) layout::write(*s.files.report, kMessage);
+}
+
+}  // namespace zelkor

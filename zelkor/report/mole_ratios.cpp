@@ -1,0 +1,69 @@
+// Mole ratios: chloride against the major ions, analytical and computed, and
+// the log activity ratios of the stability diagrams.
+#include "layout/layout.h"
+#include "zelkor/f32.h"
+#include "zelkor/report/report_parts.h"
+#include "zelkor/report/report_tables.h"
+
+namespace zelkor {
+
+void writeMoleRatios(RunState& s) {
+    static const layout::Layout kSkip("(//)");
+    static const layout::Layout kBlock(
+        "(//,3X,'MOLE RATIOS FROM',9X,'MOLE RATIOS FROM',/,2X,      'ANALYTICAL MOLALITY',7X,"
+        "'COMPUTED MOLALITY',7X,'LOG ACTIVITY',   ' RATIOS',/,1X,3(21('-'),4X),/,1X,'CL/CA   = ',"
+        "1PE11.4,4X,'CL/CA' ,'   = ',E11.4,4X,'LOG CA/H2 = ',0PF9.4,/1X,'CL/MG   = ',1PE11.4, 4X,"
+        "'CL/MG   = ',E11.4,4X,'LOG MG/H2 = ',0PF9.4,/1X,'CL/NA   = ',  1PE11.4,4X,             "
+        "                                          'CL/NA   = ',E11.4,4X,'LOG NA/H1 = ',0PF9.4,/,"
+        "1X,'CL/K    = ',    1PE11.4,4X,'CL/K    = ',E11.4,4X,'LOG K/H1  = ',0PF9.4,/,1X,"
+        "'CL/AL   = ',1PE11.4,4X,'CL/AL   = ',E11.4,4X,'LOG AL/H3 = ',0PF9.4,/,  1X,'CL/FE   = ',"
+        "1PE11.4,4X,'CL/FE   = ',E11.4,4X,'LOG FE/H2 = ',  0PF9.4,/,1X,'CL/SO4  = ',1PE11.4,4X,"
+        "'CL/SO4  = ',E11.4,4X,'LOG CA/MG = ',0PF9.4,/,1X,'CL/HCO3 = ',1PE11.4,4X,'CL/HCO3 = ',"
+        "E11.4,    4X,'LOG NA/K  = ',0PF9.4,/,1X,'CA/MG   = ',1PE11.4,4X,'CA/MG   = ',E11.4,/,1X,"
+        "'NA/K    = ',E11.4,4X,'NA/K    = ',E11.4)");
+
+    Keyed<double, kSpecies>& ANALM = s.derived.ANALM;
+    Keyed<double, kSpecies>& M = s.sp.M;
+    Keyed<double, kSpecies>& LOGACT = s.report.LOGACT;
+    Keyed<double, 10> RATANAL, RATCOMP;
+    Keyed<double, 8> RATLOG;
+
+    // The floor keeps every divisor positive; the raised values stay in the
+    // run state for the saturation indices.
+    const double floor = f32(1.0E-30);
+    for (int j = 1; j <= 8; ++j) {
+        const int k = RATIOSPECIES[static_cast<std::size_t>(j - 1)];
+        if (ANALM(k) < floor) ANALM(k) = floor;
+        if (M(k) < floor) {
+            M(k) = floor;
+            LOGACT(k) = -30.0;
+        }
+        RATANAL(j) = ANALM(5) / ANALM(k);
+        RATCOMP(j) = M(5) / M(k);
+    }
+    RATANAL(9) = ANALM(1) / ANALM(2);
+    RATANAL(10) = ANALM(3) / ANALM(4);
+    RATCOMP(9) = M(1) / M(2);
+    RATCOMP(10) = M(3) / M(4);
+
+    const double PH = s.sample.PH;
+    RATLOG(1) = 2 * PH + LOGACT(1);
+    RATLOG(2) = 2 * PH + LOGACT(2);
+    RATLOG(3) = PH + LOGACT(3);
+    RATLOG(4) = PH + LOGACT(4);
+    RATLOG(5) = 3 * PH + LOGACT(51);
+    RATLOG(6) = 2 * PH + LOGACT(8);
+    RATLOG(7) = LOGACT(1) - LOGACT(2);
+    RATLOG(8) = LOGACT(3) - LOGACT(4);
+
+    layout::Sink& out = *s.files.report;
+    layout::write(out, kSkip);
+    layout::write(out, kBlock,
+                  RATANAL(1), RATCOMP(1), RATLOG(1), RATANAL(2), RATCOMP(2), RATLOG(2),
+                  RATANAL(3), RATCOMP(3), RATLOG(3), RATANAL(4), RATCOMP(4), RATLOG(4),
+                  RATANAL(5), RATCOMP(5), RATLOG(5), RATANAL(6), RATCOMP(6), RATLOG(6),
+                  RATANAL(7), RATCOMP(7), RATLOG(7), RATANAL(8), RATCOMP(8), RATLOG(8),
+                  RATANAL(9), RATCOMP(9), RATANAL(10), RATCOMP(10));
+}
+
+}  // namespace zelkor

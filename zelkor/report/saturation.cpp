@@ -1,0 +1,110 @@
+// Saturation indices: the ion activity product of each mineral reaction
+// against its equilibrium constant at the sample temperature.
+#include <cmath>
+
+#include "layout/layout.h"
+#include "zelkor/report/converged_report.h"
+#include "zelkor/report/report_parts.h"
+#include "zelkor/report/report_tables.h"
+
+namespace zelkor {
+namespace {
+
+constexpr double kAbsent = -20000.0;       // log of an activity too small to count
+constexpr double kDisregarded = -6000.0;   // log IAP of a pe-dependent reaction out of range
+
+constexpr std::array<bool, kReactions + 1> redoxMask() {
+    std::array<bool, kReactions + 1> m{};
+    for (int r : REDOXPHASES) m[static_cast<std::size_t>(r)] = true;
+    return m;
+}
+constexpr std::array<bool, kReactions + 1> kRedox = redoxMask();
+
+// The terms in the order written; a negative coefficient adds the negated
+// product, which is the same number as subtracting the product.
+double evaluate(const iap::Formula& f, const double* x) {
+    double v = f.terms[0].c * x[f.terms[0].slot];
+    for (int i = 1; i < f.count; ++i) {
+        const iap::Term& t = f.terms[static_cast<std::size_t>(i)];
+        v += t.c * x[t.slot];
+    }
+    return v;
+}
+
+}  // namespace
+
+bool logIonActivityProducts(const RunState& s, Keyed<double, kReactions>& LOGIAP) {
+    const Speciation& sp = s.sp;
+    double x[iap::kSlots];
+    for (std::size_t i = 0; i < LSPECIES.size(); ++i) {
+        const double a = sp.ACT(LSPECIES[i]);
+        x[i] = a >= MINMOL ? std::log10(a) : kAbsent;
+    }
+    // Exchange-cation terms.
+    const double S = sp.GAMMA(1) * sp.M(1) + sp.GAMMA(2) * sp.M(2) + sp.GAMMA(3) * sp.M(3);
+    x[iap::kSlotLW] = S > 0 ? std::log10(std::sqrt(S)) : kAbsent;
+    const double T = sp.GAMMA(3) * sp.M(3) + sp.GAMMA(4) * sp.M(4);
+    x[iap::kSlotLY] = T > 0 ? std::log10(T) : kAbsent;
+    x[iap::kSlotLAH2O] = sp.LAH2O;
+    x[iap::kSlotPH] = s.sample.PH;
+    x[iap::kSlotPE] = sp.PE;
+
+    // 100, the mark of a missing pe, is out of range too.
+    const bool peInRange = std::abs(sp.PE) < 20;
+    for (const iap::Formula& f : iap::FORMULAS) {
+        if (kRedox[static_cast<std::size_t>(f.reaction)] && !peInRange)
+            LOGIAP(f.reaction) = kDisregarded;
+        else
+            LOGIAP(f.reaction) = evaluate(f, x);
+    }
+    return !peInRange;
+}
+
+void sat(RunState& s) {
+    if (s.files.report == nullptr) return;
+    static const layout::Layout kSkip("(//)");
+    static const layout::Layout kHeading(
+        "(//,6X,'PHASE',6X,'IAP',7X,'KT',6X,'LOG IAP',2X,'LOG KT',  4X,'IAP/KT',2X,"
+        "'LOG IAP/KT',/)");
+    static const layout::Layout kFull(
+        "(1H ,I3,1X,A8,2(1PE10.3),2(1X,0PF8.3),1X,1PE10.3,           1X,0PF8.3)");
+    static const layout::Layout kShort("(1H ,I3,1X,A8,21X,2(F8.3,1X),9X,F10.3)");
+    static const layout::Layout kWarning(
+        "(///,1X,'PE IS GREATER THAN 20 OR LESS THAN -20',/,1X,'AN','D THE FOLLOWING MINERAL "
+        "REACTIONS HAVE BEEN DISREGARDED',/)");
+    static const layout::Layout kName("(1H ,20X,A8)");
+
+    Keyed<double, kReactions> LOGIAP;
+    if (logIonActivityProducts(s, LOGIAP)) s.report.DISREGARDED = 1;
+
+    const Derived& d = s.derived;
+    layout::Sink& out = *s.files.report;
+    layout::write(out, kSkip);
+    layout::write(out, kHeading);
+    for (int r : PHASEORDER) {
+        if (s.sample.NMREST != 0 && !inRestriction(r, s.sample.NMREST, s.sample.MREST)) continue;
+        const double lg = LOGIAP(r);
+        // The full line only when every power of ten it forms fits an E field.
+        if (lg >= -38 && lg <= 38 && d.KRANGE(r) != 1) {
+            const double D = lg - std::log10(d.KT(r));
+            if (D <= 75) {
+                const double IAP = std::pow(10.0, lg);
+                const double RATIO = IAP / d.KT(r);
+                const double LRATIO = std::log10(RATIO);
+                layout::write(out, kFull, r, s.db.NREACT(r), IAP, d.KT(r), lg, d.LOGKT(r), RATIO,
+                              LRATIO);
+                continue;
+            }
+        }
+        if (lg >= -5000 && lg <= 5000)
+            layout::write(out, kShort, r, s.db.NREACT(r), lg, d.LOGKT(r), lg - d.LOGKT(r));
+    }
+
+    // Only when a pe source was chosen; a sample without one loses them silently.
+    if (s.report.DISREGARDED == 1 && s.sample.PECALC != 0) {
+        layout::write(out, kWarning);
+        for (int r : REDOXPHASES) layout::write(out, kName, s.db.NREACT(r));
+    }
+}
+
+}  // namespace zelkor

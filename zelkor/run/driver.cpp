@@ -1,0 +1,146 @@
+#include "zelkor/run/driver.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "layout/layout.h"
+#include "zelkor/thermo/database.h"
+#include "zelkor/run/prep.h"
+#include "zelkor/report/converged_report.h"
+#include "zelkor/run/report_name.h"
+#include "zelkor/thermo/run_tables.h"
+#include "zelkor/speciation/iteration.h"
+
+namespace zelkor {
+
+namespace {
+
+constexpr int kIterationLimit = 25;
+
+void stopNotice(layout::Sink& console) {
+    console.put("Stop - Program terminated.", true);
+}
+
+// Iterates one prepared sample and reports it when it converges.
+void computeSample(RunState& s) {
+    static const layout::Layout kRunning("(5X,A,\\)");
+    static const layout::Layout kNoConvergence(
+        "(4X,'CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,'/4X  ,'CALCULATION TERMINATED',///)");
+    set(s);
+    for (;;) {
+        layout::write(*s.files.console, kRunning, "*** MODEL RUNNING . . . ");
+        model(s);
+        if (s.ISKIP == 1) return;  // the iteration rejected the sample and said why
+        if (s.sp.ITER >= kIterationLimit) {
+            layout::write(*s.files.report, kNoConvergence);
+            return;
+        }
+        if (s.sp.NOCONV == 1 || s.sp.ITER < 2) continue;
+        print(s);
+        if (s.sample.IDEL(4) == 0) sat(s);
+        return;
+    }
+}
+
+// True when both names lead to one existing file.
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+}  // namespace
+
+void initRun(RunState& s) {
+    setStartOfRun(s);
+}
+
+bool runSamples(RunState& s) {
+    static const layout::Layout kTitle("(A80)");
+    static const layout::Layout kTitleFailed("(5X,'ERROR ON READING TITLE (1ST RECORD) FROM FILE ',A11)");
+    for (;;) {
+        const layout::ReadResult res = layout::read(*s.files.input, kTitle, s.sample.TITLE);
+        if (res == layout::ReadResult::End) return true;
+        if (res == layout::ReadResult::Failure) {
+            layout::write(*s.files.console, kTitleFailed, s.files.INFILE);
+            return false;
+        }
+        s.ISKIP = 0;
+        prep(s);
+        if (s.ISKIP == 1) continue;
+        computeSample(s);
+    }
+}
+
+int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
+    static const layout::Layout kPrompt("(10X,'NAME THE INPUT DATA FILE TO BE USED FOR THIS RUN:')");
+    static const layout::Layout kName("(A11)");
+    static const layout::Layout kOpenFailed(
+        "(5X,'ERROR ON OPENING FILE ',A11,'.',/,5X,                         "
+        "'PERHAPS THE FILENAME WAS MISTYPED -- TRY AGAIN.')");
+    static const layout::Layout kWouldReplace("(5X,'ERROR --- THE REPORT FILE ',A,' WOULD REPLACE THE INPUT FILE.')");
+    static const layout::Layout kCreateFailed("(5X,'ERROR ON CREATING FILE ',A,'.')");
+    static const layout::Layout kWriteFailed("(5X,'ERROR ON WRITING FILE ',A,'.')");
+    static const layout::Layout kReadFailed("(5X,'ERROR ON READING FILE ',A,'.')");
+    static const layout::Layout kShowName("(10X,'OUTPUT WILL APPEAR IN A FILE NAMED ',A12,'.')");
+
+    RunState s;
+    initRun(s);
+    s.files.console = &consoleOut;
+
+    layout::write(consoleOut, kPrompt);
+    if (layout::read(consoleIn, kName, s.files.INFILE) != layout::ReadResult::Ok) s.files.INFILE.clear();
+    const ReportName name = reportNameFor(s.files.INFILE);
+    const std::string inputPath(s.files.INFILE.trimmed());
+    const std::string reportPath(name.file());
+
+    layout::FileSource input;
+    if (inputPath.empty() || !input.open(inputPath)) {
+        layout::write(consoleOut, kOpenFailed, s.files.INFILE);
+        stopNotice(consoleOut);
+        return 1;
+    }
+    if (sameFile(inputPath, reportPath)) {
+        layout::write(consoleOut, kWouldReplace, reportPath);
+        stopNotice(consoleOut);
+        return 1;
+    }
+    layout::FileSink report;
+    if (!report.open(reportPath)) {
+        layout::write(consoleOut, kCreateFailed, reportPath);
+        stopNotice(consoleOut);
+        return 1;
+    }
+    layout::write(consoleOut, kShowName, name.shown());
+
+    layout::FileSource database;
+    if (!database.open("ZELKOR.DAT")) {
+        reportMissingDatabase(consoleOut);
+        stopNotice(consoleOut);
+        return 1;
+    }
+    const DatabaseLoad load = loadDatabase(s, database);
+    if (!load.ok) {
+        reportDatabaseFailure(consoleOut, load);
+        stopNotice(consoleOut);
+        return 1;
+    }
+
+    s.files.input = &input;
+    s.files.report = &report;
+    bool ok = runSamples(s);
+    database.close();
+    input.close();
+    if (input.failed()) {
+        layout::write(consoleOut, kReadFailed, inputPath);
+        ok = false;
+    }
+    if (!report.close()) {
+        layout::write(consoleOut, kWriteFailed, reportPath);
+        ok = false;
+    }
+    stopNotice(consoleOut);
+    return ok ? 0 : 1;
+}
+
+}  // namespace zelkor

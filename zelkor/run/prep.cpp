@@ -1,0 +1,47 @@
+#include "zelkor/run/prep.h"
+
+#include "layout/io.h"
+#include "zelkor/input/sample_input.h"
+#include "zelkor/report/opening_blocks.h"
+#include "zelkor/speciation/iteration.h"
+#include "zelkor/speciation/redox.h"
+
+namespace zelkor {
+
+namespace {
+
+// Stands in for a missing report file.
+class NullSink final : public layout::Sink {
+public:
+    void put(std::string_view, bool) override {}
+};
+
+}  // namespace
+
+void prep(RunState& s) {
+    readSampleRecords(s);
+    if (s.ISKIP == 1) return;
+    convertUnits(s);
+    if (s.ISKIP == 1) return;
+    formTotals(s);
+    settleRedoxAndCheck(s);
+}
+
+void settleRedoxAndCheck(RunState& s) {
+    NullSink discard;
+    layout::Sink& out = s.files.report ? *s.files.report : discard;
+
+    if (ehToPe(s)) writePeSetToZero(out);
+    writeInitialSolutionAndRedox(s, out);
+    if (s.sample.PECALC == 1) s.sp.PE = s.derived.PEEH;
+    writeInputTotalsAndIterationHeading(s, out);
+
+    if (!passesDataChecks(s)) {
+        writeDataCheckRejection(out);
+        s.ISKIP = 1;
+        return;
+    }
+    debyeHueckelParameters(s);
+}
+
+}  // namespace zelkor

@@ -1,0 +1,120 @@
+#include "zelkor/speciation/activity.h"
+
+#include <cmath>
+
+#include "zelkor/f32.h"
+#include "zelkor/speciation/iteration.h"
+
+namespace zelkor {
+
+namespace {
+
+// Slots left out of the water activity and the ionic strength: the silica,
+// boron and sulfide input slots, the oxygen and methane activity carriers and
+// three unused species. Kept ascending: the sums walk it alongside.
+constexpr int kExcluded[] = {17, 35, 66, 70, 71, 72, 84, 87};
+
+// Calls add(i) for every species that enters the sums, in species order.
+template <class Add>
+void forCountedSpecies(const RunState& s, Add add) {
+    int next = 0;
+    constexpr int count = static_cast<int>(sizeof kExcluded / sizeof kExcluded[0]);
+    for (int i = 1; i <= s.NUMSP; ++i) {
+        if (next < count && i == kExcluded[next]) {
+            ++next;
+            continue;
+        }
+        add(i);
+    }
+}
+
+double debyeHueckelWithSize(double A, double B, double s, int z, double size) {
+    const double z2 = static_cast<double>(z * z);
+    return -A * z2 * s / (1 + B * size * s);
+}
+
+}  // namespace
+
+bool waterActivity(RunState& s) {
+    double sum = 0;
+    forCountedSpecies(s, [&](int i) { sum += s.sp.M(i); });
+    s.sp.AH2O = 1 - f32(0.017) * sum;
+    if (!(s.sp.AH2O > 0)) return false;
+    s.sp.LAH2O = std::log10(s.sp.AH2O);
+    return true;
+}
+
+void activityCoefficients(RunState& s) {
+    auto& sp = s.sp;
+    double sum = 0;
+    forCountedSpecies(s, [&](int i) { sum += static_cast<double>(s.db.Z(i) * s.db.Z(i)) * sp.M(i); });
+    sp.MU = f32(0.5) * sum;
+    const double mu = sp.MU;
+    const double sq = std::sqrt(mu);
+    const double A = s.derived.DHAA;
+    const double B = s.derived.DHBB;
+
+    // The major ions carry their own size and linear term, whatever the database says.
+    struct Fixed {
+        int species;
+        double z2, size, linear;
+    };
+    static constexpr Fixed kFixed[] = {
+        {1, 4, f32(5.0), f32(0.165)},
+        {2, 4, f32(5.5), f32(0.20)},
+        {3, 1, f32(4.0), f32(0.075)},
+        {4, 1, f32(3.5), f32(0.015)},
+        {6, 4, f32(5.0), f32(-0.04)},
+    };
+    for (const Fixed& f : kFixed) {
+        const double L = -A * f.z2 * sq / (1 + f.size * B * sq) + f.linear * mu;
+        sp.GAMMA(f.species) = std::pow(10.0, L);
+    }
+    sp.GAMMA(5) = sp.GAMMA(4);
+
+    for (int i = 8; i <= s.NUMSP; ++i) {
+        const int z = s.db.Z(i);
+        double L;
+        if (z == 0) {
+            L = f32(0.1) * mu;
+        } else if (s.sample.IDAVES == 1) {
+            L = -A * static_cast<double>(z * z) * (sq / (1 + sq) - f32(0.3) * mu);
+        } else {
+            L = debyeHueckelWithSize(A, B, sq, z, s.db.DHA(i));
+        }
+        sp.GAMMA(i) = std::pow(10.0, L);
+    }
+
+    // Bicarbonate and carbonate keep the ion-size form also under Davies.
+    for (int i : {7, 18}) sp.GAMMA(i) = std::pow(10.0, debyeHueckelWithSize(A, B, sq, s.db.Z(i), s.db.DHA(i)));
+
+    // Dissolved carbonic acid: salting-out coefficient fitted in temperature.
+    const double T = s.derived.TK;
+    const double L86 = (f32(170.01) / T + f32(0.0013935) * T - f32(0.8798)) * mu +
+                       (f32(28.81) / T + f32(0.0003641) * T - f32(0.2108)) * (mu * mu);
+    sp.GAMMA(86) = std::pow(10.0, L86);
+    sp.GAMMA(30) = sp.GAMMA(7);
+    sp.GAMMA(31) = std::pow(10.0, f32(-0.5) * mu);
+}
+
+void debyeHueckelParameters(RunState& s) {
+    const double t = s.sample.TEMP;
+    const double T = s.derived.TK;
+    const double tau = f32(374.11) - t;
+    const double c = std::pow(tau, f32(0.333333));
+    const double rho = (1 + f32(0.1342489) * c - f32(0.003946263) * tau) /
+                       (f32(3.1975) - f32(0.3151548) * c - f32(0.001203374) * tau +
+                        f32(7.48908E-13) * (tau * tau * tau * tau));
+    double eps;
+    if (T < f32(373.16)) {
+        eps = f32(87.74) - f32(0.4008) * t + f32(0.0009398) * (t * t) - f32(0.00000141) * (t * t * t);
+    } else {
+        eps = f32(5321) / T + f32(233.76) - f32(0.9297) * T + f32(0.001417) * (T * T) -
+              f32(0.0000008292) * (T * T * T);
+    }
+    const double q = std::sqrt(eps * T);
+    s.derived.DHAA = f32(1824600) * std::sqrt(rho) / (q * q * q);
+    s.derived.DHBB = f32(50.29) * std::sqrt(rho) / q;
+}
+
+}  // namespace zelkor

@@ -1,0 +1,67 @@
+#include "zelkor/speciation/balance.h"
+
+namespace zelkor {
+
+namespace {
+
+double power(double x, int n) {
+    double p = x;
+    for (int k = 1; k < n; ++k) p = p * x;
+    return p;
+}
+
+}  // namespace
+
+void complexRatios(const RunState& s, const Balance& b, Ratios& R) {
+    const auto& sp = s.sp;
+    const double H = sp.AHINV;
+    const double w = sp.AH2O;
+    for (std::size_t j = 0; j < b.rows.size(); ++j) {
+        const Complex& c = b.rows[j];
+        double partner = 0;
+        if (c.partner > 0) {
+            partner = c.partnerByMolality ? sp.M(c.partner) * sp.GAMMA(c.partner) : sp.ACT(c.partner);
+        }
+        bool lead = true;
+        double num = 0;
+        if (c.jointHW) {
+            num = power(H * w, c.hPower);
+        } else if (c.wPower > 0) {
+            num = power(w, c.wPower);
+        } else if (c.partner > 0 && c.power > 0) {
+            num = power(partner, c.power);
+        } else {
+            lead = false;
+        }
+        const double K = s.derived.KT(c.reaction);
+        num = lead ? num * K : K;
+        if (c.secondReaction > 0) num = num * s.derived.KT(c.secondReaction);
+        if (c.hPower > 0 && !c.jointHW) num = num * power(H, c.hPower);
+
+        double den = sp.GAMMA(c.species);
+        if (c.partner > 0 && c.power < 0) den = power(partner, -c.power) * den;
+        if (c.perElectron) den = den * sp.AE;
+        R[j] = num / den;
+    }
+}
+
+double ratioSum(const Balance& b, const Ratios& R) {
+    double sum = 0;
+    for (std::size_t j = 0; j < b.rows.size(); ++j) sum += R[j];
+    return sum;
+}
+
+void finishBalance(RunState& s, const Balance& b, const Ratios& R, double mFree) {
+    auto& sp = s.sp;
+    sp.M(b.free) = mFree;
+    sp.ACT(b.free) = sp.GAMMA(b.free) * mFree;
+    const double aFree = sp.ACT(b.free);
+    for (std::size_t j = 0; j < b.rows.size(); ++j) {
+        const int k = b.rows[j].species;
+        // No free species means no complex, even where an extreme pe made the ratio infinite.
+        sp.M(k) = aFree == 0 ? 0.0 : R[j] * aFree;
+        sp.ACT(k) = sp.GAMMA(k) * sp.M(k);
+    }
+}
+
+}  // namespace zelkor

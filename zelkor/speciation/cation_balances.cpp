@@ -1,0 +1,77 @@
+#include <cmath>
+
+#include "zelkor/speciation/balance.h"
+#include "zelkor/speciation/balances.h"
+#include "zelkor/speciation/cation_tables.h"
+#include "zelkor/speciation/redox.h"
+
+namespace zelkor {
+
+namespace {
+
+// The iron and manganese balances need a pe below 20 in magnitude.
+bool redoxGateOpen(const RunState& s, double total) { return std::fabs(s.sp.PE) < 20 && total > 0; }
+
+// Permanganate-type species: a power of ten that is dropped below 1E-38.
+double fromLogK(const RunState& s, int species, int reaction, int peUnits) {
+    const auto& sp = s.sp;
+    const double x = 4 * sp.LAH2O + s.derived.LOGKT(reaction) + peUnits * sp.PE + 8 * s.sample.PH -
+                     std::log10(sp.GAMMA(species));
+    return x < -38 ? 0.0 : tenTo(x);
+}
+
+}  // namespace
+
+void sulfideBalance(RunState& s) {
+    updateBalance(s, tables::kSulfide, s.sp.M(17));
+    s.sp.ACT(17) = s.sp.GAMMA(17) * s.sp.M(17);
+}
+
+void ironBalance(RunState& s) {
+    auto& sp = s.sp;
+    if (redoxGateOpen(s, sp.TOT(8))) {
+        updateBalance(s, tables::kIron, sp.TOT(8));
+        return;
+    }
+    // Without a pe all iron stays ferrous, as analysed.
+    for (const Complex& c : tables::kIron.rows) sp.M(c.species) = 0;
+    sp.ACT(8) = sp.GAMMA(8) * sp.M(8);
+}
+
+void manganeseBalance(RunState& s) {
+    auto& sp = s.sp;
+    if (redoxGateOpen(s, sp.TOT(18))) {
+        static constexpr int r112 = rowOf(tables::kManganese, 112);
+        static constexpr int r113 = rowOf(tables::kManganese, 113);
+        updateBalance(s, tables::kManganese, sp.TOT(18), [&](Ratios& R) {
+            R[r112] = fromLogK(s, 112, 168, 5);
+            R[r113] = fromLogK(s, 113, 169, 4);
+            return 0.0;
+        });
+        return;
+    }
+    // Without a pe manganese is left out altogether, the free ion included.
+    for (int k = 101; k <= 113; ++k) sp.M(k) = 0;
+    sp.M(115) = 0;
+}
+
+void cationBalances(RunState& s) {
+    auto& sp = s.sp;
+    updateBalance(s, tables::kSilica, sp.TOT(2));
+    updateBalance(s, tables::kBoron, sp.TOT(12));
+    updateBalance(s, tables::kAmmonium, sp.TOT(14));
+    updateBalance(s, tables::kMagnesium, sp.TOT(4));
+    updateBalance(s, tables::kCalcium, sp.TOT(3));
+    updateBalance(s, tables::kSodium, sp.TOT(6));
+    updateBalance(s, tables::kPotassium, sp.TOT(5));
+    updateBalance(s, tables::kAluminium, sp.TOT(10));
+    ironBalance(s);
+    manganeseBalance(s);
+    oxygenAndMethane(s);
+    updateBalance(s, tables::kLithium, sp.TOT(13));
+    updateBalance(s, tables::kStrontium, sp.TOT(15));
+    updateBalance(s, tables::kBarium, sp.TOT(16));
+    sp.AHINV = std::pow(10.0, s.sample.PH);
+}
+
+}  // namespace zelkor

@@ -1,0 +1,71 @@
+#include <cmath>
+
+#include "zelkor/report/opening_blocks.h"
+#include "zelkor/speciation/activity.h"
+#include "zelkor/speciation/balances.h"
+#include "zelkor/speciation/redox.h"
+#include "zelkor/speciation/iteration.h"
+
+namespace zelkor {
+
+namespace {
+
+// Residuals against the totals each balance solved for; sets NOCONV.
+void convergenceTest(RunState& s, const BalanceSums& sums) {
+    auto& sp = s.sp;
+    const double* S = sums.S;
+    static constexpr int kTotalOf[5] = {1, 7, 11, 9, 17};
+    for (int k = 1; k <= 5; ++k) sp.RESID(k) = S[k - 1] - sp.TOT(kTotalOf[k - 1]);
+    sp.NOCONV = 0;
+    if (S[0] != 0 && sp.TOT(1) > 0) {
+        if (std::fabs(sp.RESID(1)) > sp.TOT(1) * s.sample.CONVCR(1)) sp.NOCONV = 1;
+    } else {
+        // Nothing to balance against: carbonate no longer blocks convergence.
+        sp.TOT(1) = 0;
+    }
+    for (int k = 2; k <= 5; ++k) {
+        if (S[k - 1] == 0) continue;
+        if (std::fabs(sp.RESID(k)) > sp.TOT(kTotalOf[k - 1]) * s.sample.CONVCR(k)) sp.NOCONV = 1;
+    }
+}
+
+void rejectForWater(RunState& s) {
+    writeWaterActivityRejection(s);
+    s.ISKIP = 1;
+    s.sp.NOCONV = 1;
+}
+
+}  // namespace
+
+void model(RunState& s) {
+    auto& sp = s.sp;
+    sp.ITER += 1;
+    // A sample already rejected only counts on, so a caller that keeps
+    // iterating still meets the iteration limit.
+    if (s.ISKIP == 1) return;
+    writeIterationConsoleLine(s);
+
+    if (!waterActivity(s)) {
+        rejectForWater(s);
+        return;
+    }
+    peFromDissolvedOxygen(s);
+    activityCoefficients(s);
+    sulfideBalance(s);
+    peFromSulfide(s);
+    electronActivity(s);
+    cationBalances(s);
+    const BalanceSums sums = massBalanceSums(s);
+    anionBalances(s);
+
+    sp.ACT(85) = sp.GAMMA(85) * sp.M(85);
+    sp.ACT(98) = sp.GAMMA(98) * sp.M(98);
+    sp.ACT(27) = s.derived.KW * sp.AH2O * sp.AHINV;
+    sp.M(27) = sp.ACT(27) / sp.GAMMA(27);
+    sp.M(64) = 1 / (sp.GAMMA(64) * sp.AHINV);
+
+    convergenceTest(s, sums);
+    writeIterationReportLine(s);
+}
+
+}  // namespace zelkor

@@ -1,0 +1,88 @@
+#include "zelkor/speciation/redox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "zelkor/f32.h"
+
+namespace zelkor {
+
+namespace {
+constexpr double kNoValue = 100;  // pe not available
+constexpr double kNotGiven = 9;   // potentials from 9 V up are markers
+}  // namespace
+
+double tenTo(double x) {
+    // Beyond 1E+300 the power would overflow to inf, and inf times a zero
+    // molality is a NaN. Small powers may fade to 0: nothing divides by them.
+    constexpr double kLimit = 300;
+    return std::pow(10.0, std::min(x, kLimit));
+}
+
+bool ehToPe(RunState& s) {
+    auto& smp = s.sample;
+    const auto& k = s.constants;
+    if (smp.EH >= kNotGiven) {
+        double c;
+        if (smp.ZOBELL > kNotGiven) {
+            c = f32(0.244) + f32(0.00086) * (25 - smp.TEMP);
+        } else {
+            c = f32(0.429) + f32(0.0024) * (25 - smp.TEMP) - smp.ZOBELL;
+        }
+        if (smp.EHCAL < kNotGiven) smp.EH = smp.EHCAL + c;
+    }
+    s.derived.PEEH = smp.EH / (k.RGAS * k.LN10 * s.derived.TK / k.FARAD);
+
+    // Every source starts from "no pe"; a value left by an earlier sample never carries over.
+    s.sp.PE = kNoValue;
+    bool warn = false;
+    if (smp.PECALC == 0 && (s.sp.M(8) > 0 || s.sp.M(101) > 0)) {
+        s.sp.PE = 0;
+        warn = true;
+    }
+    if (smp.EH >= kNotGiven) s.derived.PEEH = kNoValue;
+    return warn;
+}
+
+void peFromDissolvedOxygen(RunState& s) {
+    auto& sp = s.sp;
+    const double dox = s.sample.DOX;
+    if (dox > 0) {
+        const double o2 = f32(0.25) * std::log10(dox / 32000);
+        sp.PEDOX = -(s.sample.PH + std::log10(s.derived.KT(152)) + f32(0.5) * sp.LAH2O - o2);
+        sp.PESATO = -(s.sample.PH + std::log10(s.derived.KT(137)) + f32(0.5) * sp.LAH2O - o2);
+    }
+    if (s.sample.PECALC == 2) sp.PE = sp.PEDOX;
+    if (s.sample.PECALC == 3) sp.PE = sp.PESATO;
+}
+
+void peFromSulfide(RunState& s) {
+    auto& sp = s.sp;
+    if (!(sp.ACT(14) * sp.ACT(6) > 0)) return;
+    sp.PES = f32(0.125) * s.derived.LOGKT(91) + f32(0.125) * std::log10(sp.ACT(6)) - f32(1.25) * s.sample.PH -
+             f32(0.125) * std::log10(sp.ACT(14)) - f32(0.5) * sp.LAH2O;
+    if (s.sample.PECALC == 4) sp.PE = sp.PES;
+}
+
+void electronActivity(RunState& s) {
+    // A pe of 0 set for iron or manganese without redox data is a pe like any other.
+    if (!(s.sp.PE < kNoValue)) {
+        s.sp.AE = f32(1.0E-30);
+    } else {
+        s.sp.AE = tenTo(-s.sp.PE);
+    }
+}
+
+void oxygenAndMethane(RunState& s) {
+    auto& sp = s.sp;
+    const double ph = s.sample.PH;
+    if (!(std::fabs(sp.PE) < 19)) return;
+    sp.ACT(70) = tenTo(4 * (ph + std::log10(s.derived.KT(94)) + sp.PE + f32(0.5) * sp.LAH2O));
+    if (sp.ACT(7) > 0) {
+        sp.LOGACH4 = std::log10(s.derived.KT(95)) - 8 * sp.PE - 9 * ph - 3 * sp.LAH2O + std::log10(sp.ACT(7));
+        if (sp.LOGACH4 >= -38) sp.ACT(71) = tenTo(sp.LOGACH4);
+    }
+}
+
+}  // namespace zelkor
+

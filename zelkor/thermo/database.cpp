@@ -1,0 +1,38 @@
+#include "zelkor/thermo/database.h"
+
+#include "layout/layout.h"
+#include "zelkor/int_text.h"
+
+namespace zelkor {
+
+DatabaseLoad loadDatabase(RunState& s, layout::Source& file) {
+    Database& db = s.db;
+    DatabaseLoad load;
+    for (int i = 1; i <= s.NUMSP; ++i) {
+        if (layout::listRead(file, db.NSPEC(i), db.Z(i), db.GFW(i), db.DHA(i)) != layout::ReadResult::Ok) {
+            load = {false, true, i};
+            return load;
+        }
+    }
+    for (int i = 1; i <= s.NUMRX; ++i) {
+        if (layout::listRead(file, db.NREACT(i), db.DH(i), db.LOGKTO(i)) != layout::ReadResult::Ok) {
+            load = {false, false, i};
+            return load;
+        }
+    }
+    return load;
+}
+
+void reportMissingDatabase(layout::Sink& console) {
+    static const layout::Layout kMissing(
+        "(5X,'ERROR ON OPENING FILE ZELKOR.DAT.',/,5X,"
+        "'THE THERMOCHEMICAL DATABASE MUST BE IN THE CURRENT DIRECTORY.')");
+    layout::write(console, kMissing);
+}
+
+void reportDatabaseFailure(layout::Sink& console, const DatabaseLoad& load) {
+    static const layout::Layout kFailure("(5X,'ERROR READING ZELKOR.DAT AT ',A,' STATEMENT ',A)");
+    layout::write(console, kFailure, load.inSpecies ? "SPECIES" : "REACTION", IntText(load.statement).view());
+}
+
+}  // namespace zelkor
