@@ -6,41 +6,16 @@
 
 #include "layout/layout.h"
 #include "zelkor/thermo/database.h"
-#include "zelkor/run/prep.h"
-#include "zelkor/report/converged_report.h"
 #include "zelkor/run/report_name.h"
+#include "zelkor/run/sample_steps.h"
 #include "zelkor/thermo/run_tables.h"
-#include "zelkor/speciation/iteration.h"
 
 namespace zelkor {
 
 namespace {
 
-constexpr int kIterationLimit = 25;
-
 void stopNotice(layout::Sink& console) {
     console.put("Stop - Program terminated.", true);
-}
-
-// Iterates one prepared sample and reports it when it converges.
-void computeSample(RunState& s) {
-    static const layout::Layout kRunning("(5X,A,\\)");
-    static const layout::Layout kNoConvergence(
-        "(4X,'CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,'/4X  ,'CALCULATION TERMINATED',///)");
-    set(s);
-    for (;;) {
-        layout::write(*s.files.console, kRunning, "*** MODEL RUNNING . . . ");
-        model(s);
-        if (s.ISKIP == 1) return;  // the iteration rejected the sample and said why
-        if (s.sp.ITER >= kIterationLimit) {
-            layout::write(*s.files.report, kNoConvergence);
-            return;
-        }
-        if (s.sp.NOCONV == 1 || s.sp.ITER < 2) continue;
-        print(s);
-        if (s.sample.IDEL(4) == 0) sat(s);
-        return;
-    }
 }
 
 // True when both names lead to one existing file.
@@ -56,19 +31,13 @@ void initRun(RunState& s) {
 }
 
 bool runSamples(RunState& s) {
-    static const layout::Layout kTitle("(A80)");
-    static const layout::Layout kTitleFailed("(5X,'ERROR ON READING TITLE (1ST RECORD) FROM FILE ',A11)");
     for (;;) {
-        const layout::ReadResult res = layout::read(*s.files.input, kTitle, s.sample.TITLE);
-        if (res == layout::ReadResult::End) return true;
-        if (res == layout::ReadResult::Failure) {
-            layout::write(*s.files.console, kTitleFailed, s.files.INFILE);
-            return false;
+        switch (startSample(s)) {
+            case SampleStart::End: return true;
+            case SampleStart::Failed: return false;
+            case SampleStart::Rejected: continue;
+            case SampleStart::Ready: finishSample(s); continue;
         }
-        s.ISKIP = 0;
-        prep(s);
-        if (s.ISKIP == 1) continue;
-        computeSample(s);
     }
 }
 

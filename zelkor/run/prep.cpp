@@ -18,13 +18,18 @@ public:
 
 }  // namespace
 
-void prep(RunState& s) {
+PrepOutcome prep(RunState& s) {
     readSampleRecords(s);
-    if (s.ISKIP == 1) return;
+    if (s.ISKIP == 1) return PrepOutcome::Rejected;
+    return prepareMolalities(s);
+}
+
+PrepOutcome prepareMolalities(RunState& s) {
     convertUnits(s);
-    if (s.ISKIP == 1) return;
+    if (s.ISKIP == 1) return PrepOutcome::Rejected;
     formTotals(s);
     settleRedoxAndCheck(s);
+    return s.ISKIP == 1 ? PrepOutcome::Rejected : PrepOutcome::Ready;
 }
 
 void settleRedoxAndCheck(RunState& s) {

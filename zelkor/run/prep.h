@@ -5,8 +5,13 @@
 
 namespace zelkor {
 
-// The whole preparation in order; leaves ISKIP = 1 when the sample is rejected.
-void prep(RunState& s);
+enum class PrepOutcome { Ready, Rejected };
+
+// The whole preparation in order; a rejected sample also has ISKIP = 1.
+PrepOutcome prep(RunState& s);
+
+// The preparation after the records: units, totals, redox start and checks.
+PrepOutcome prepareMolalities(RunState& s);
 
 // Eh and the starting pe, the opening report blocks, the pH and charge-balance
 // checks (which may reject the sample) and the Debye-Hueckel A and B.

@@ -37,17 +37,17 @@ void rejectForWater(RunState& s) {
 
 }  // namespace
 
-void model(RunState& s) {
+IterationOutcome model(RunState& s) {
     auto& sp = s.sp;
     sp.ITER += 1;
     // A sample already rejected only counts on, so a caller that keeps
     // iterating still meets the iteration limit.
-    if (s.ISKIP == 1) return;
+    if (s.ISKIP == 1) return IterationOutcome::Rejected;
     writeIterationConsoleLine(s);
 
     if (!waterActivity(s)) {
         rejectForWater(s);
-        return;
+        return IterationOutcome::Rejected;
     }
     peFromDissolvedOxygen(s);
     activityCoefficients(s);
@@ -66,6 +66,7 @@ void model(RunState& s) {
 
     convergenceTest(s, sums);
     writeIterationReportLine(s);
+    return sp.NOCONV == 0 && sp.ITER >= 2 ? IterationOutcome::Converged : IterationOutcome::Continue;
 }
 
 }  // namespace zelkor

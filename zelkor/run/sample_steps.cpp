@@ -1,0 +1,52 @@
+#include "zelkor/run/sample_steps.h"
+
+#include "layout/layout.h"
+#include "zelkor/input/sample_input.h"
+#include "zelkor/report/converged_report.h"
+#include "zelkor/run/prep.h"
+#include "zelkor/speciation/iteration.h"
+
+namespace zelkor {
+
+namespace {
+
+constexpr int kIterationLimit = 25;
+
+}  // namespace
+
+SampleStart startSample(RunState& s) {
+    static const layout::Layout kTitle("(A80)");
+    static const layout::Layout kTitleFailed("(5X,'ERROR ON READING TITLE (1ST RECORD) FROM FILE ',A11)");
+    const layout::ReadResult res = layout::read(*s.files.input, kTitle, s.sample.TITLE);
+    if (res == layout::ReadResult::End) return SampleStart::End;
+    if (res == layout::ReadResult::Failure) {
+        layout::write(*s.files.console, kTitleFailed, s.files.INFILE);
+        return SampleStart::Failed;
+    }
+    s.ISKIP = 0;
+    readSampleRecords(s);
+    return s.ISKIP == 1 ? SampleStart::Rejected : SampleStart::Ready;
+}
+
+SampleEnd finishSample(RunState& s) {
+    static const layout::Layout kRunning("(5X,A,\\)");
+    static const layout::Layout kNoConvergence(
+        "(4X,'CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,'/4X  ,'CALCULATION TERMINATED',///)");
+    if (prepareMolalities(s) == PrepOutcome::Rejected) return SampleEnd::Rejected;
+    set(s);
+    for (;;) {
+        layout::write(*s.files.console, kRunning, "*** MODEL RUNNING . . . ");
+        const IterationOutcome step = model(s);
+        if (step == IterationOutcome::Rejected) return SampleEnd::Rejected;
+        if (s.sp.ITER >= kIterationLimit) {
+            layout::write(*s.files.report, kNoConvergence);
+            return SampleEnd::NotConverged;
+        }
+        if (step == IterationOutcome::Continue) continue;
+        print(s);
+        if (s.sample.IDEL(4) == 0) sat(s);
+        return SampleEnd::Converged;
+    }
+}
+
+}  // namespace zelkor
