@@ -4,63 +4,19 @@
 // 1962). Tolerances allow for the differences of activity model and data.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
-#include <sstream>
-#include <string>
+#include <initializer_list>
 
-#include "tests/common/program_run.h"
+#include "tests/database/example_report.h"
 
 namespace {
 
-struct SeawaterReport {
-    std::string text;
-    std::map<int, double> molality;  // distribution of species, by keynumber
-    std::map<int, double> si;        // LOG IAP/KT, by reaction keynumber
-};
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
+const examples::SampleReport& seawater() {
+    static const examples::ExampleReport report = examples::runExample("SEAWATER.IN");
+    static const examples::SampleReport none;
+    return report.samples.empty() ? none : report.samples.front();
 }
 
-double number(const std::string& field) {
-    char* end = nullptr;
-    double v = std::strtod(field.c_str(), &end);
-    return end == field.c_str() ? NAN : v;
-}
-
-const SeawaterReport& seawater() {
-    static const SeawaterReport report = [] {
-        SeawaterReport r;
-        auto dir = support::scratchDir("seawater");
-        std::filesystem::copy_file(support::sourceFile("data/ZELKOR.DAT"), dir / "ZELKOR.DAT");
-        std::filesystem::copy_file(support::sourceFile("examples/SEAWATER.IN"), dir / "SEAWATER.IN");
-        support::runIn(dir, support::binary("zelkor"), "SEAWATER.IN\n");
-        r.text = support::readFile(dir / "SEAWATER.OUT");
-        bool inDistribution = false, inSaturation = false;
-        for (const std::string& l : lines(r.text)) {
-            if (l.find("DISTRIBUTION OF SPECIES") != std::string::npos) inDistribution = true;
-            if (l.find("MOLE RATIOS FROM") != std::string::npos) inDistribution = false;
-            if (l.find("LOG IAP/KT") != std::string::npos) inSaturation = true;
-            if (l.size() < 14 || l[0] != ' ' || !std::isdigit(static_cast<unsigned char>(l[3]))) continue;
-            int key = std::atoi(l.substr(1, 3).c_str());
-            if (inDistribution && l.size() >= 40) r.molality[key] = number(l.substr(29, 11));
-            if (inSaturation) r.si[key] = number(l.substr(l.find_last_of(' ') + 1));
-        }
-        return r;
-    }();
-    return report;
-}
-
-double m(int k) {
-    auto it = seawater().molality.find(k);
-    return it == seawater().molality.end() || std::isnan(it->second) ? 0 : it->second;
-}
+double m(int k) { return seawater().m(k); }
 
 double percentFree(int free, std::initializer_list<int> complexes, std::initializer_list<int> twice = {}) {
     double total = m(free);
@@ -70,16 +26,11 @@ double percentFree(int free, std::initializer_list<int> complexes, std::initiali
 }
 
 TEST(SeawaterTest, ModelConverges) {
-    ASSERT_NE(seawater().text.find("DESCRIPTION OF SOLUTION"), std::string::npos) << "no report";
+    ASSERT_TRUE(seawater().converged()) << "no report";
 }
 
 TEST(SeawaterTest, IonicStrengthAndWaterActivity) {
-    double mu = NAN, aw = NAN;
-    for (const std::string& l : lines(seawater().text)) {
-        if (l.rfind(" PE SATO DOX=", 0) == 0 && l.size() > 41) mu = number(l.substr(29, 13));
-        std::size_t a = l.find("ACTIVITY H2O =");
-        if (a != std::string::npos) aw = number(l.substr(a + 14));
-    }
+    const double mu = seawater().ionicStrength(), aw = seawater().after("ACTIVITY H2O =");
     EXPECT_NEAR(mu, 0.674, 0.03);  // PHREEQC 0.674
     EXPECT_NEAR(aw, 0.981, 0.002);
 }
@@ -115,11 +66,7 @@ TEST(SeawaterTest, MajorIonDistribution) {
 }
 
 TEST(SeawaterTest, CarbonDioxidePressure) {
-    double logpco2 = NAN;
-    for (const std::string& l : lines(seawater().text)) {
-        std::size_t a = l.find("LOG PCO2 =");
-        if (a != std::string::npos) logpco2 = number(l.substr(a + 10));
-    }
+    const double logpco2 = seawater().after("LOG PCO2 =");
     EXPECT_NEAR(logpco2, -3.35, 0.1);
 }
 
