@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/common/example_files.h"
 #include "tests/common/program_run.h"
 
 namespace {
@@ -57,7 +58,8 @@ struct Memcheck : ::testing::Test {
 
 TEST_F(Memcheck, ModelOnEveryExample) {
     fs::copy_file(support::sourceFile("data/ZELKOR.DAT"), dir / "ZELKOR.DAT");
-    for (const char* name : {"SEAWATER.IN", "RIVER.IN", "SIERRA.IN"}) {
+    for (const support::ExampleFile& example : support::kExampleFiles) {
+        const char* name = example.name;
         SCOPED_TRACE(name);
         fs::copy_file(support::sourceFile(std::string("examples/") + name), dir / name);
         const support::ProgramRun r = memcheck("zelkor", std::string(name) + "\n");

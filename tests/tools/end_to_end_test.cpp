@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/example_files.h"
 #include "tests/common/program_run.h"
 #include "tests/tools/tool_run.h"
 
@@ -72,8 +73,7 @@ std::vector<std::vector<std::string>> rowsOfSample(const std::vector<std::vector
 // The example input files as the editor writes numbers: no zero ahead of the point.
 std::string examplesAsTheEditorWrites() {
     std::string all;
-    for (const char* f : {"examples/SEAWATER.IN", "examples/RIVER.IN", "examples/SIERRA.IN"})
-        all += readFile(sourceFile(f));
+    for (const support::ExampleFile& f : support::kExampleFiles) all += readFile(sourceFile(std::string("examples/") + f.name));
     for (std::size_t p; (p = all.find(" 0.")) != std::string::npos;) all.replace(p, 3, "  .");
     return all;
 }
@@ -84,7 +84,7 @@ TEST(EndToEnd, TheExampleTableGivesTheExampleInputs) {
                              {"--alkalinity", "0", "--activity=0", "--check", sourceFile("examples/analyses.csv").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, examplesAsTheEditorWrites());
-    EXPECT_EQ(run.err, "zelkor-import: wrote 4 samples\n");
+    EXPECT_EQ(run.err, "zelkor-import: wrote " + std::to_string(support::exampleSamples()) + " samples\n");
 }
 
 TEST(EndToEnd, TablesHoldTheReportsValues) {
@@ -96,14 +96,16 @@ TEST(EndToEnd, TablesHoldTheReportsValues) {
     const std::string report = runModel(dir, "SAMPLES.IN");
     const auto exported = runTool(dir, "zelkor-export", {"--svg", "chart.svg", "SAMPLES.OUT", "tables"});
     ASSERT_EQ(exported.status, 0) << exported.err;
-    EXPECT_EQ(exported.err, "zelkor-export: 4 samples, 4 converged\n");
+    const int total = support::exampleSamples();
+    EXPECT_EQ(exported.err, "zelkor-export: " + std::to_string(total) + " samples, " + std::to_string(total) +
+                                " converged\n");
 
     const auto reportSamples = samplesOf(report);
-    ASSERT_EQ(reportSamples.size(), 4u);
+    ASSERT_EQ(reportSamples.size(), std::size_t(total));
     const auto samples = csvRows(readFile(dir / "tables/samples.csv"));
     const auto species = csvRows(readFile(dir / "tables/species.csv"));
     const auto saturation = csvRows(readFile(dir / "tables/saturation.csv"));
-    ASSERT_EQ(samples.size(), 5u);
+    ASSERT_EQ(samples.size(), std::size_t(total) + 1);
     EXPECT_EQ(species[0], (std::vector<std::string>{"sample", "title", "keynumber", "name", "charge", "ppm", "molality",
                                                     "activity", "log_activity", "gamma"}));
     EXPECT_EQ(saturation[0], (std::vector<std::string>{"sample", "title", "keynumber", "name", "log_iap", "log_kt",
@@ -118,7 +120,7 @@ TEST(EndToEnd, TablesHoldTheReportsValues) {
     EXPECT_EQ(sampleValue(1, "title"), "SEAWATER TEST CASE, NORDSTROM AND OTHERS (1979), MAJOR IONS, PPM");
     EXPECT_EQ(sampleValue(4, "title"), "SIERRA NEVADA PERENNIAL SPRING, GARRELS AND MACKENZIE (1967), MMOL/L");
 
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= total; ++k) {
         const auto& s = reportSamples[std::size_t(k - 1)];
         SCOPED_TRACE("sample " + std::to_string(k));
         EXPECT_EQ(sampleValue(std::size_t(k), "status"), "converged");
@@ -130,7 +132,8 @@ TEST(EndToEnd, TablesHoldTheReportsValues) {
         EXPECT_EQ(value(sampleValue(std::size_t(k), "ph")), value(cat[3]));
         EXPECT_EQ(value(sampleValue(std::size_t(k), "pco2")), value(cat[5]));
         const auto sato = lineWith(s, "PE SATO DOX=");
-        EXPECT_EQ(value(sampleValue(std::size_t(k), "ionic_strength")), value(sato[3]));
+        // counted from the end: a pe below 100 stands apart from "DOX="
+        EXPECT_EQ(value(sampleValue(std::size_t(k), "ionic_strength")), value(sato[sato.size() - 4]));
         EXPECT_EQ(sampleValue(std::size_t(k), "tds_mg_l") + "MG/L", sato.back());
         const auto elect = lineWith(s, "ELECT   =");
         EXPECT_EQ(value(sampleValue(std::size_t(k), "elect_meq")), value(elect[2]));
