@@ -37,10 +37,25 @@ void writeFile(const fs::path& path, const std::string& text) {
     out << text;
 }
 
-ProgramRun runIn(const fs::path& dir, const std::string& program, const std::string& input, int timeoutSeconds) {
+namespace {
+
+std::string shellQuoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) {
+        if (c == '\'') out += "'\\''";
+        else out.push_back(c);
+    }
+    return out + "'";
+}
+
+}  // namespace
+
+ProgramRun runIn(const fs::path& dir, const std::vector<std::string>& command, const std::string& input,
+                 int timeoutSeconds) {
     writeFile(dir / ".stdin", input);
-    std::string cmd = "cd '" + dir.string() + "' && timeout " + std::to_string(timeoutSeconds) + " '" + program +
-                      "' < .stdin > .stdout 2> .stderr";
+    std::string cmd = "cd " + shellQuoted(dir.string()) + " && timeout " + std::to_string(timeoutSeconds);
+    for (const std::string& word : command) cmd += " " + shellQuoted(word);
+    cmd += " < .stdin > .stdout 2> .stderr";
     int raw = std::system(cmd.c_str());
     ProgramRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -50,6 +65,21 @@ ProgramRun runIn(const fs::path& dir, const std::string& program, const std::str
     fs::remove(dir / ".stdout");
     fs::remove(dir / ".stderr");
     return run;
+}
+
+ProgramRun runIn(const fs::path& dir, const std::string& program, const std::string& input, int timeoutSeconds) {
+    return runIn(dir, std::vector<std::string>{program}, input, timeoutSeconds);
+}
+
+ScopedEnvironment::ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) before_ = old;
+    if (value) ::setenv(name, value->c_str(), 1);
+    else ::unsetenv(name);
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    if (before_) ::setenv(name_, before_->c_str(), 1);
+    else ::unsetenv(name_);
 }
 
 }  // namespace support

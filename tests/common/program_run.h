@@ -2,7 +2,9 @@
 // Helpers for end-to-end tests: run a built program in a scratch folder with a
 // script on standard input, and read back what it printed and wrote.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace support {
 
@@ -22,6 +24,22 @@ std::filesystem::path sourceFile(const std::string& relative);
 // Runs the program with dir as its current folder and input as standard input.
 ProgramRun runIn(const std::filesystem::path& dir, const std::string& program,
                  const std::string& input, int timeoutSeconds = 60);
+// The same with arguments: command is the program's path, then its arguments.
+ProgramRun runIn(const std::filesystem::path& dir, const std::vector<std::string>& command,
+                 const std::string& input, int timeoutSeconds = 60);
+
+// Sets (or, with no value, unsets) an environment variable that the programs
+// run by the test inherit, until the end of the scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, std::optional<std::string> value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& text);

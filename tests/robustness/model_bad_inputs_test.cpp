@@ -263,6 +263,8 @@ class ModelBadInput : public ::testing::TestWithParam<Case> {};
 TEST_P(ModelBadInput, EndsInOrderAndKeepsTheGoodSamples) {
     const Case& c = GetParam();
     const fs::path dir = support::scratchDir("robustness");
+    // With "none", the database named by ZELKOR_DATABASE is missing too, and no other one is read.
+    const support::ScopedEnvironment database("ZELKOR_DATABASE", (dir / "NO.DAT").string());
     if (c.database == "bundled")
         fs::copy_file(support::sourceFile("data/ZELKOR.DAT"), dir / "ZELKOR.DAT");
     else if (c.database != "none")

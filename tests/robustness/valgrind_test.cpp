@@ -69,7 +69,8 @@ TEST_F(Memcheck, ModelOnEveryExample) {
 }
 
 TEST_F(Memcheck, ModelOnItsFailures) {
-    // No input file, then no database.
+    // No input file, then no database (the one ZELKOR_DATABASE names is missing too).
+    const support::ScopedEnvironment noDatabase("ZELKOR_DATABASE", (dir / "NO.DAT").string());
     support::ProgramRun r = memcheck("zelkor", "NONE.IN\n");
     EXPECT_EQ(r.status, 1) << r.err;
     fs::copy_file(support::sourceFile("examples/SIERRA.IN"), dir / "SIERRA.IN");

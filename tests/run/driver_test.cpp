@@ -81,6 +81,8 @@ TEST_F(Run, DatabaseFailuresNameTheFileAndTheStatement) {
         {true, "'S1', one, 1.5, 4.0\n" + full.substr(full.find('\n') + 1),
          "     ERROR READING ZELKOR.DAT AT SPECIES STATEMENT 1"},
     };
+    // A database named by ZELKOR_DATABASE that is missing: no other one is read.
+    const support::ScopedEnvironment noDatabase("ZELKOR_DATABASE", (dir / "NO.DAT").string());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         fs::remove(dir / "ZELKOR.DAT");

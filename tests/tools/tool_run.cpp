@@ -1,8 +1,5 @@
 #include "tests/tools/tool_run.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "tools/zelkor-import/csv_reader.h"
@@ -11,29 +8,10 @@ namespace tablestest {
 
 namespace fs = std::filesystem;
 
-namespace {
-std::string shellQuoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out.push_back(c);
-    }
-    return out + "'";
-}
-}  // namespace
-
 support::ProgramRun runTool(const fs::path& dir, const std::string& program, const std::vector<std::string>& args) {
-    std::string cmd = "cd " + shellQuoted(dir.string()) + " && timeout 60 " + shellQuoted(support::binary(program));
-    for (const std::string& a : args) cmd += " " + shellQuoted(a);
-    cmd += " < /dev/null > .tool-out 2> .tool-err";
-    const int raw = std::system(cmd.c_str());
-    support::ProgramRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = support::readFile(dir / ".tool-out");
-    run.err = support::readFile(dir / ".tool-err");
-    fs::remove(dir / ".tool-out");
-    fs::remove(dir / ".tool-err");
-    return run;
+    std::vector<std::string> command{support::binary(program)};
+    command.insert(command.end(), args.begin(), args.end());
+    return support::runIn(dir, command, "");
 }
 
 std::string runModel(const fs::path& dir, const std::string& inputName) {

@@ -6,6 +6,7 @@
 
 #include "layout/layout.h"
 #include "zelkor/thermo/database.h"
+#include "zelkor/thermo/database_location.h"
 #include "zelkor/run/report_name.h"
 #include "zelkor/run/sample_steps.h"
 #include "zelkor/thermo/run_tables.h"
@@ -82,9 +83,11 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
     }
     layout::write(consoleOut, kShowName, name.shown());
 
+    // The command line's --database goes here: findDatabase(path).
+    const DatabaseLocation place = findDatabase();
     layout::FileSource database;
-    if (!database.open("ZELKOR.DAT")) {
-        reportMissingDatabase(consoleOut);
+    if (place.path.empty() || !database.open(place.path)) {
+        reportMissingDatabase(consoleOut, place.lookedIn);
         stopNotice(consoleOut);
         return 1;
     }

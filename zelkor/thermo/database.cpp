@@ -2,6 +2,7 @@
 
 #include "layout/layout.h"
 #include "zelkor/int_text.h"
+#include "zelkor/thermo/database_location.h"
 
 namespace zelkor {
 
@@ -23,11 +24,20 @@ DatabaseLoad loadDatabase(RunState& s, layout::Source& file) {
     return load;
 }
 
-void reportMissingDatabase(layout::Sink& console) {
+void reportMissingDatabase(layout::Sink& console, const std::vector<std::string>& lookedIn) {
     static const layout::Layout kMissing(
         "(5X,'ERROR ON OPENING FILE ZELKOR.DAT.',/,5X,"
         "'THE THERMOCHEMICAL DATABASE MUST BE IN THE CURRENT DIRECTORY.')");
-    layout::write(console, kMissing);
+    static const layout::Layout kNotFound(
+        "(5X,'ERROR ON OPENING FILE ZELKOR.DAT.',/,5X,"
+        "'THE THERMOCHEMICAL DATABASE WAS LOOKED FOR IN:')");
+    static const layout::Layout kPlace("(10X,A)");
+    if (lookedIn.size() == 1 && lookedIn.front() == kDialogueDatabase) {
+        layout::write(console, kMissing);
+        return;
+    }
+    layout::write(console, kNotFound);
+    for (const std::string& place : lookedIn) layout::write(console, kPlace, place);
 }
 
 void reportDatabaseFailure(layout::Sink& console, const DatabaseLoad& load) {

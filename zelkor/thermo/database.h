@@ -1,6 +1,9 @@
 #pragma once
 // Loading the thermochemical database ZELKOR.DAT: NUMSP species statements,
 // then NUMRX reaction statements, each read in list form.
+#include <string>
+#include <vector>
+
 #include "layout/io.h"
 #include "zelkor/run_state.h"
 
@@ -15,8 +18,8 @@ struct DatabaseLoad {
 DatabaseLoad loadDatabase(RunState& s, layout::Source& file);
 
 // The console lines for a database that is missing or could not be read,
-// then nothing else: the caller ends the run.
-void reportMissingDatabase(layout::Sink& console);
+// then nothing else: the caller ends the run. lookedIn: the places looked in.
+void reportMissingDatabase(layout::Sink& console, const std::vector<std::string>& lookedIn);
 void reportDatabaseFailure(layout::Sink& console, const DatabaseLoad& load);
 
 }  // namespace zelkor
