@@ -37,7 +37,8 @@ void help() {
     for (std::size_t i = 0; i < commonMinerals().size(); ++i)
         std::cout << commonMinerals()[i] << (i + 1 < commonMinerals().size() ? (i % 6 == 5 ? ",\n                    " : ", ") : "");
     std::cout << "\n                    that the report lists)\n"
-                 "  -h, --help        this text\n";
+                 "  -h, --help        this text\n"
+                 "  --version         the package version\n";
 }
 
 int usageError(const std::string& message) {
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             help();
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "zelkor-export " << ZELKOR_VERSION << "\n";
             return 0;
         }
         std::string value;

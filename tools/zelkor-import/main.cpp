@@ -33,7 +33,8 @@ void help() {
               << codeList(Field::Activity)
               << "\n  --check             let the model check pH and the cation-anion balance\n"
                  "  -o, --output FILE   write the input file to FILE instead of standard output\n"
-                 "  -h, --help          this text\n\n"
+                 "  -h, --help          this text\n"
+                 "  --version           the package version\n\n"
                  "Codes may be given as the digit or the name (MG/L, TOTAL C, DAVIES, ...).\n"
                  "The title and pH columns are required, and every row needs units, an\n"
                  "alkalinity option and an activity equation from a column or an option.\n"
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             help();
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "zelkor-import " << ZELKOR_VERSION << "\n";
             return 0;
         }
         if (arg == "--check") {
