@@ -5,7 +5,10 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 EXAMPLE    ?= SEAWATER.IN
 
-.PHONY: all deps build run test test-sanitize bench clean fuzz fuzz-smoke valgrind
+PREFIX     ?= /usr/local
+DESTDIR    ?=
+
+.PHONY: all deps build run test test-sanitize bench clean fuzz fuzz-smoke valgrind install uninstall
 
 all: build
 
@@ -24,6 +27,23 @@ run: build
 	@tmp=$$(mktemp -d) && cp data/ZELKOR.DAT examples/$(EXAMPLE) $$tmp/ && \
 	  cd $$tmp && echo "$(EXAMPLE)" | $(CURDIR)/$(BUILD)/bin/zelkor; \
 	  status=$$?; cat $$tmp/$(basename $(EXAMPLE)).OUT 2>/dev/null; rm -rf $$tmp; exit $$status
+
+# Installs the programs, the database, the documents and the manual pages
+# under $(PREFIX), staged under $(DESTDIR) when it is given. The files written
+# are listed in $(BUILD)/installed-files.txt for `make uninstall`.
+install: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target installed_programs
+	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
+	awk -v d='$(DESTDIR)' '{ print d $$0 }' $(BUILD)/install_manifest.txt > $(BUILD)/installed-files.txt
+
+# Removes what the last `make install` of this build tree wrote.
+uninstall:
+	@test -f $(BUILD)/installed-files.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	tr '\n' '\0' < $(BUILD)/installed-files.txt | xargs -0 rm -f
+	@# The package's own folders, deepest first; the shared ones (bin, man1) stay.
+	sed -n 's,/[^/]*$$,,p' $(BUILD)/installed-files.txt | grep -E '/share/(doc/)?zelkor(/|$$)' | sort -ru | \
+	  tr '\n' '\0' | xargs -0 -r rmdir --ignore-fail-on-non-empty
+	rm -f $(BUILD)/installed-files.txt
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
