@@ -21,10 +21,11 @@ $(BUILD)/CMakeCache.txt: | deps
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Runs the model on a bundled example with the bundled database in a scratch
-# folder (the model reads ZELKOR.DAT from the current folder), then shows the report.
-run: build
-	@tmp=$$(mktemp -d) && cp data/ZELKOR.DAT examples/$(EXAMPLE) $$tmp/ && \
+# Builds the model alone and runs it on a bundled example in a scratch folder
+# (it finds the bundled database from its own place), then shows the report.
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zelkor
+	@tmp=$$(mktemp -d) && cp examples/$(EXAMPLE) $$tmp/ && \
 	  cd $$tmp && echo "$(EXAMPLE)" | $(CURDIR)/$(BUILD)/bin/zelkor; \
 	  status=$$?; cat $$tmp/$(basename $(EXAMPLE)).OUT 2>/dev/null; rm -rf $$tmp; exit $$status
 
