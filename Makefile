@@ -8,7 +8,7 @@ EXAMPLE    ?= SEAWATER.IN
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps build run test test-sanitize bench clean fuzz fuzz-smoke valgrind install uninstall
+.PHONY: all deps build run test test-sanitize bench clean fuzz fuzz-smoke valgrind install uninstall package
 
 all: build
 
@@ -45,6 +45,11 @@ uninstall:
 	sed -n 's,/[^/]*$$,,p' $(BUILD)/installed-files.txt | grep -E '/share/(doc/)?zelkor(/|$$)' | sort -ru | \
 	  tr '\n' '\0' | xargs -0 -r rmdir --ignore-fail-on-non-empty
 	rm -f $(BUILD)/installed-files.txt
+
+# A Debian package of the same files under /usr: $(BUILD)/zelkor_VERSION_ARCH.deb.
+package: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target installed_programs
+	cd $(BUILD) && cpack -G DEB
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -50,8 +50,8 @@ std::string shellQuoted(const std::string& word) {
 
 }  // namespace
 
-ProgramRun runIn(const fs::path& dir, const std::vector<std::string>& command, const std::string& input,
-                 int timeoutSeconds) {
+ProgramRun runCommand(const fs::path& dir, const std::vector<std::string>& command, const std::string& input,
+                      int timeoutSeconds) {
     writeFile(dir / ".stdin", input);
     std::string cmd = "cd " + shellQuoted(dir.string()) + " && timeout " + std::to_string(timeoutSeconds);
     for (const std::string& word : command) cmd += " " + shellQuoted(word);
@@ -68,7 +68,7 @@ ProgramRun runIn(const fs::path& dir, const std::vector<std::string>& command, c
 }
 
 ProgramRun runIn(const fs::path& dir, const std::string& program, const std::string& input, int timeoutSeconds) {
-    return runIn(dir, std::vector<std::string>{program}, input, timeoutSeconds);
+    return runCommand(dir, {program}, input, timeoutSeconds);
 }
 
 ScopedEnvironment::ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {

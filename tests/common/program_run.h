@@ -24,9 +24,10 @@ std::filesystem::path sourceFile(const std::string& relative);
 // Runs the program with dir as its current folder and input as standard input.
 ProgramRun runIn(const std::filesystem::path& dir, const std::string& program,
                  const std::string& input, int timeoutSeconds = 60);
-// The same with arguments: command is the program's path, then its arguments.
-ProgramRun runIn(const std::filesystem::path& dir, const std::vector<std::string>& command,
-                 const std::string& input, int timeoutSeconds = 60);
+// The same with arguments: command is the program (a path, or a name found on
+// PATH), then its arguments.
+ProgramRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& command,
+                      const std::string& input, int timeoutSeconds = 60);
 
 // Sets (or, with no value, unsets) an environment variable that the programs
 // run by the test inherit, until the end of the scope.

@@ -29,7 +29,7 @@ struct ManPages : ::testing::Test {
             ASSERT_TRUE(fs::exists(page(program)));
             std::vector<std::string> command = checker;
             command.push_back(page(program).string());
-            const support::ProgramRun r = support::runIn(dir, command, "");
+            const support::ProgramRun r = support::runCommand(dir, command, "");
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.out + r.err, "");
         }
@@ -62,7 +62,7 @@ TEST_F(ManPages, EveryOptionOfTheHelpTextIsDocumented) {
     const std::regex option(R"((^|[\s\[,])(--?[a-z][a-z-]*))");
     for (const char* program : programs) {
         SCOPED_TRACE(program);
-        const support::ProgramRun help = support::runIn(dir, {support::binary(program), "--help"}, "");
+        const support::ProgramRun help = support::runCommand(dir, {support::binary(program), "--help"}, "");
         ASSERT_EQ(help.status, 0);
         std::string text = support::readFile(page(program));
         for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.replace(at, 2, "-");

@@ -16,7 +16,7 @@ TEST(Version, EveryProgramPrintsThePackageVersion) {
     const auto dir = support::scratchDir("version");
     for (const char* program : kPrograms) {
         SCOPED_TRACE(program);
-        const support::ProgramRun r = support::runIn(dir, {support::binary(program), "--version"}, "");
+        const support::ProgramRun r = support::runCommand(dir, {support::binary(program), "--version"}, "");
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, std::string(program) + " " + ZELKOR_VERSION + "\n");
         EXPECT_EQ(r.err, "");
@@ -27,7 +27,7 @@ TEST(Version, EveryProgramPrintsThePackageVersion) {
 TEST(Version, MelvoTakesNoOtherArguments) {
     const auto dir = support::scratchDir("melvo-arguments");
     const std::string melvo = support::binary("melvo");
-    const support::ProgramRun help = support::runIn(dir, {melvo, "--help"}, "");
+    const support::ProgramRun help = support::runCommand(dir, {melvo, "--help"}, "");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: melvo [--help | --version]\n", 0), 0u);
     EXPECT_NE(help.out.find("--version"), std::string::npos);
@@ -43,7 +43,7 @@ TEST(Version, MelvoTakesNoOtherArguments) {
     for (const Case& c : cases) {
         std::vector<std::string> command{melvo};
         command.insert(command.end(), c.args.begin(), c.args.end());
-        const support::ProgramRun r = support::runIn(dir, command, "");
+        const support::ProgramRun r = support::runCommand(dir, command, "");
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");  // the editor did not start
         EXPECT_EQ(r.err, c.err + "usage: melvo [--help | --version]\n");

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 support::ProgramRun runTool(const fs::path& dir, const std::string& program, const std::vector<std::string>& args) {
     std::vector<std::string> command{support::binary(program)};
     command.insert(command.end(), args.begin(), args.end());
-    return support::runIn(dir, command, "");
+    return support::runCommand(dir, command, "");
 }
 
 std::string runModel(const fs::path& dir, const std::string& inputName) {
