@@ -14,6 +14,12 @@ public:
     // Writes one record's text; endLine false leaves the line open (a prompt
     // whose answer is typed on the same line).
     virtual void put(std::string_view text, bool endLine) = 0;
+    // True once a write was lost: the file refused it, or it went through an invalid layout.
+    bool failed() const { return failed_; }
+    void markFailed() { failed_ = true; }
+
+protected:
+    bool failed_ = false;
 };
 
 // Where records come from.
@@ -56,11 +62,9 @@ public:
     // True when everything written so far reached the file.
     bool close();
     bool isOpen() const { return file_ != nullptr; }
-    bool failed() const { return failed_; }
     void put(std::string_view text, bool endLine) override;
 private:
     std::FILE* file_ = nullptr;
-    bool failed_ = false;
 };
 
 // An existing text file read from the start.

@@ -9,9 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <concepts>
+#include <type_traits>
 #include <string_view>
 
+#include "layout/edit.h"
 #include "layout/io.h"
+#include "layout/layout_parser.h"
 #include "layout/text.h"
 
 namespace layout {
@@ -25,42 +29,46 @@ enum class ReadResult {
     End,      // no record was left when one was needed
 };
 
-// One edit of a parsed layout. Shared by the walker, the write edits and the read edits.
-struct Edit {
-    enum class Kind : std::uint8_t {
-        X,         // n blanks / skip n
-        I,         // Iw
-        F,         // Fw.d
-        E,         // Ew.d
-        A,         // Aw, or A with width 0 = the item's length
-        Literal,   // 'text' or nHtext
-        Slash,     // end of record
-        Colon,     // stop when no items remain
-        Backslash, // leave the line open
-        Scale,     // kP
-        GroupOpen,
-        GroupClose,
-    };
-    Kind kind = Kind::X;
-    std::int16_t repeat = 1;   // repeat count of a data edit, slash or group
-    std::int16_t width = 0;    // w (n for X)
-    std::int16_t digits = 0;   // d; the scale factor for Scale
-    std::int16_t match = -1;   // for group brackets: index of the matching bracket
-    std::uint16_t textStart = 0, textLength = 0;  // literal text in the layout's buffer
+namespace detail {
+// Never defined: a layout literal that reaches it does not parse, and the
+// program does not compile.
+void layoutLiteralDoesNotParse();
+}  // namespace detail
+
+// A layout written in the code (a string literal or a constexpr char array),
+// checked when the program compiles: a literal that does not parse is a build error.
+class LayoutLiteral {
+public:
+    template <std::size_t N>
+    consteval LayoutLiteral(const char (&text)[N]) : text_(text, N - 1) {  // NOLINT
+        if (!detail::parses(text_)) detail::layoutLiteralDoesNotParse();
+    }
+    constexpr std::string_view text() const { return text_; }
+
+private:
+    std::string_view text_;
 };
 
 // A layout text checked and parsed once. Capacity is fixed so a layout never allocates.
 class Layout {
 public:
-    static constexpr std::size_t kMaxEdits = 256;
-    static constexpr std::size_t kMaxText = 2048;
-    static constexpr std::size_t kMaxDepth = 16;   // nesting of groups
-    static constexpr int kMaxNumber = 32767;       // largest repeat count, width or digit count
+    static constexpr std::size_t kMaxEdits = detail::kMaxEdits;
+    static constexpr std::size_t kMaxText = detail::kMaxText;
+    static constexpr std::size_t kMaxDepth = detail::kMaxDepth;
+    static constexpr int kMaxNumber = detail::kMaxNumber;
 
-    explicit Layout(std::string_view text);
+    // The programs' layouts: literals, checked at compile time.
+    explicit Layout(LayoutLiteral text) : Layout() { valid_ = parse(text.text()); }
+    // A text known only at run time (tests, fuzzers): check valid().
+    template <class T>
+        requires std::convertible_to<T, std::string_view> && (!std::is_array_v<std::remove_reference_t<T>>)
+    explicit Layout(T&& text) : Layout() {
+        valid_ = parse(std::string_view(text));
+    }
 
-    // False when the text is not a well-formed layout; using one is a programming
-    // error that the engine answers with a Failure (read) or nothing written.
+    // False when a run-time text is not a well-formed layout. A read through it is
+    // a Failure; a write writes nothing and marks the sink failed, so a program
+    // that checks its file (as both programs do) reports the loss.
     bool valid() const { return valid_; }
     std::span<const Edit> edits() const { return {edits_, count_}; }
     std::string_view literal(const Edit& e) const { return {text_ + e.textStart, e.textLength}; }
@@ -84,6 +92,7 @@ private:
         bool last = false;      // the layout ends here or right after the run
     };
 
+    Layout() : edits_{}, text_{}, runs_{}, runText_{} {}
     bool parse(std::string_view text);
     void findRuns();
 

@@ -168,7 +168,10 @@ void writeWith(std::string& store, Sink& out, const Layout& layout, std::span<co
 }  // namespace
 
 void writeItems(Sink& out, const Layout& layout, std::span<const OutItem> items) {
-    if (!layout.valid()) return;
+    if (!layout.valid()) {
+        out.markFailed();  // nothing to write with; the sink's owner tells the loss
+        return;
+    }
     // One record buffer reused by every write; a sink that itself writes gets its own.
     thread_local std::string shared;
     thread_local bool busy = false;

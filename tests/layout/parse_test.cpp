@@ -35,6 +35,13 @@ TEST(LayoutParse, AcceptsTheNotation) {
     for (std::string_view text : good) EXPECT_TRUE(Layout(text).valid()) << text;
 }
 
+// The parse that checks the programs' literals when they compile is the run-time one.
+static_assert(layout::detail::parses("(5F7.3,2F7.4,1X,9I1,2I3,15X)"));
+static_assert(layout::detail::parses("(3(21('-'),4X))"));
+static_assert(!layout::detail::parses("(I3,)"));
+static_assert(!layout::detail::parses("('OPEN)"));
+static_assert(!layout::detail::parses("(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(I1)))))))))))))))))"));
+
 TEST(LayoutParse, RejectsMalformedText) {
     const std::string_view bad[] = {
         "",

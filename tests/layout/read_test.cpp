@@ -256,7 +256,7 @@ TEST(Read, KindsThatDoNotMatchFail) {
 TEST(Read, MalformedLayoutOrNoFieldForAnItemFails) {
     StringSource in("  1\n  2");
     std::int32_t i = 0;
-    EXPECT_EQ(layout::read(in, Layout("(I3"), i), ReadResult::Failure);
+    EXPECT_EQ(layout::read(in, Layout(std::string_view("(I3")), i), ReadResult::Failure);  // a literal would not compile
     EXPECT_EQ(layout::read(in, Layout("(80X)"), i), ReadResult::Failure);
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "layout/text.h"
 #include "layout_support.h"
@@ -232,6 +233,15 @@ TEST(Write, ArraysExpandToTheirElements) {
 TEST(Write, MalformedLayoutWritesNothing) {
     EXPECT_EQ(written("(I3", std::int32_t{5}), "");
     EXPECT_EQ(written("('TEXT ONLY')", std::int32_t{5}), "TEXT ONLY\n");  // no field takes the value
+}
+
+TEST(Write, MalformedLayoutMarksTheSinkFailed) {
+    layout::StringSink sink;
+    layout::write(sink, layout::Layout("(I3)"), std::int32_t{5});
+    EXPECT_FALSE(sink.failed());
+    layout::write(sink, layout::Layout(std::string_view("(I3")), std::int32_t{5});
+    EXPECT_TRUE(sink.failed());
+    EXPECT_EQ(sink.text(), "  5\n");
 }
 
 }  // namespace
