@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/input_format.h"
 #include "layout/io.h"
 #include "layout/layout.h"
 #include "melvo/editor_document.h"
@@ -16,18 +17,18 @@ namespace fuzz_targets {
 // the variables the programs read through it, until the text runs out.
 inline void readThroughLayouts(std::string_view data) {
     static const layout::Layout kName("(A11)");
-    static const layout::Layout kTitle("(A80)");
-    static const layout::Layout kParameters("(5F7.3,2F7.4,1X,9I1,2I3,15X)");
-    static const layout::Layout kConcentrations("(6(E12.5),8X)");
-    static const layout::Layout kFivePairs("(A4,1X,5(I3,E12.5))");
-    static const layout::Layout kSixPairs("(A4,1X,6(I3,E12.5))");
+    static const layout::Layout kTitle(input_format::kTitleRecord);
+    static const layout::Layout kParameters(input_format::kParameterRecord);
+    static const layout::Layout kConcentrations(input_format::kConcentrationRecord);
+    static const layout::Layout kFivePairs(input_format::kOptionPairs);
+    static const layout::Layout kSixPairs(input_format::kLogKPairs);
     static const layout::Layout kOne("(A1)");
     static const layout::Layout kBaseName("(8A1)");
-    static const layout::Layout kList("(16(I5:))");
-    static const layout::Layout kKey("(A4)");
-    static const layout::Layout kEror("(A4,1X,5(3X,E12.5))");
-    static const layout::Layout kLogK("(A4,1X,I3,E12.5,5(3X,E12.5))");
-    static const layout::Layout kPair("(A4,1X,I3,E12.5,60X)");
+    static const layout::Layout kList(input_format::kKeynumberList);
+    static const layout::Layout kKey(input_format::kOptionKey);
+    static const layout::Layout kEror(input_format::kCriteriaRecord);
+    static const layout::Layout kLogK(input_format::kExpressionRecord);
+    static const layout::Layout kPair(input_format::kPairRecord);
     static const layout::Layout kLine("(A)");
 
     const std::string text(data);

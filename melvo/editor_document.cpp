@@ -1,16 +1,18 @@
 #include "melvo/editor_document.h"
 
+#include <iterator>
+
 namespace melvo {
 
 EditorDocument::EditorDocument() { reset(*this); }
 
 void reset(EditorDocument& doc) {
-    static constexpr const char* kKeys[6] = {"CONC", "EROR", "DELH", "TABL", "LOGK", "    "};
-    for (int i = 1; i <= 6; ++i) doc.optionKeys(i).set(kKeys[i - 1]);
+    for (int i = 1; i <= 5; ++i) doc.optionKeys(i).set(input_format::kOptionKeys[i - 1]);
+    doc.optionKeys(6).set("    ");
     doc.blankLine.clear();
 
-    static constexpr std::int32_t kOptional[kOptionalCount] = {17, 18, 39, 51, 81, 85, 86, 87, 90, 98, 101};
-    for (int i = 1; i <= kOptionalCount; ++i) doc.optionalKeynumbers(i) = kOptional[i - 1];
+    static_assert(std::size(input_format::kOptionalSpecies) == kOptionalCount);
+    for (int i = 1; i <= kOptionalCount; ++i) doc.optionalKeynumbers(i) = input_format::kOptionalSpecies[i - 1];
 
     doc.temperature = 25.0f;
     doc.ph = 7.0f;

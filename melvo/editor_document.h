@@ -5,14 +5,15 @@
 
 #include "layout/text.h"
 #include "layout/keyed.h"
+#include "format/input_format.h"
 
 namespace melvo {
 
 using layout::Keyed;
 using layout::Keyed2;
 
-inline constexpr int kSpeciesCount = 115;      // largest species keynumber
-inline constexpr int kReactionCount = 193;     // largest reaction keynumber
+inline constexpr int kSpeciesCount = input_format::kSpecies;      // largest species keynumber
+inline constexpr int kReactionCount = input_format::kReactions;   // largest reaction keynumber
 inline constexpr int kCoefficientCapacity = 135;
 inline constexpr int kConcentrationCount = 23;
 inline constexpr int kRequiredCount = 12;      // concentrations 1..12 are required

@@ -2,20 +2,23 @@
 
 #include <algorithm>
 
+#include "format/input_format.h"
 #include "layout/layout.h"
 
 namespace melvo {
 
 namespace {
 
-const layout::Layout kTitle("(A80)");
-const layout::Layout kAnalysis("(5F7.3,2F7.4,1X,9I1,2I3,15X)");
-const layout::Layout kConcentrations("(6E12.5,8X)");
-const layout::Layout kList("(16(I5:))");
-const layout::Layout kPair("(A4,1X,I3,E12.5,60X)");
-const layout::Layout kEror("(A4,1X,5(3X,E12.5))");
-const layout::Layout kLogK("(A4,1X,I3,E12.5,5(3X,E12.5))");
-const layout::Layout kEnd("(80X)");
+namespace f = input_format;
+
+const layout::Layout kTitle(f::kTitleRecord);
+const layout::Layout kAnalysis(f::kParameterRecord);
+const layout::Layout kConcentrations(f::kConcentrationRecord);
+const layout::Layout kList(f::kKeynumberList);
+const layout::Layout kPair(f::kPairRecord);
+const layout::Layout kEror(f::kCriteriaRecord);
+const layout::Layout kLogK(f::kExpressionRecord);
+const layout::Layout kEnd(f::kEndRecord);
 
 // Count of entries in use, never beyond what the array holds.
 int inUse(int count, int capacity) { return std::clamp(count, 0, capacity); }
@@ -58,26 +61,26 @@ bool writeFileRecords(layout::Sink& out, const EditorDocument& doc, RecordGate& 
 
     for (int i = kRequiredCount + 1; i <= kConcentrationCount; ++i) {
         if (!(doc.concentrations(i) > 0.0f) || !gate.before(K::Option)) continue;
-        layout::write(out, kPair, "CONC", doc.optionalKeynumbers(i - kRequiredCount), doc.concentrations(i));
+        layout::write(out, kPair, f::kConcKey, doc.optionalKeynumbers(i - kRequiredCount), doc.concentrations(i));
         if (!gate.after(K::Option)) return false;
     }
     if (doc.convergenceAltered != 0 && gate.before(K::Option)) {
-        layout::write(out, kEror, "EROR", doc.convergenceCriteria.span());
+        layout::write(out, kEror, f::kErorKey, doc.convergenceCriteria.span());
         if (!gate.after(K::Option)) return false;
     }
     for (int k = 1; k <= inUse(doc.enthalpyCount, kReactionCount); ++k) {
         if (!gate.before(K::Option)) continue;
-        layout::write(out, kPair, "DELH", doc.enthalpyReactions(k), doc.enthalpyValues(k));
+        layout::write(out, kPair, f::kDelhKey, doc.enthalpyReactions(k), doc.enthalpyValues(k));
         if (!gate.after(K::Option)) return false;
     }
     for (int k = 1; k <= inUse(doc.logKCount, kReactionCount); ++k) {
         if (!gate.before(K::Option)) continue;
-        layout::write(out, kPair, "TABL", doc.logKReactions(k), doc.logKValues(k));
+        layout::write(out, kPair, f::kTablKey, doc.logKReactions(k), doc.logKValues(k));
         if (!gate.after(K::Option)) return false;
     }
     for (int k = 1; k <= inUse(doc.coefficientCount, kCoefficientCapacity); ++k) {
         if (!gate.before(K::Option)) continue;
-        layout::write(out, kLogK, "LOGK", doc.coefficientReactions(k), doc.coefficients.row(k));
+        layout::write(out, kLogK, f::kLogKKey, doc.coefficientReactions(k), doc.coefficients.row(k));
         if (!gate.after(K::Option)) return false;
     }
     if (gate.before(K::End)) {

@@ -23,7 +23,7 @@ std::int32_t entriesRead(const List& list, std::int32_t count) {
 
 template <class List>
 LoadStatus readList(layout::Source& file, List& list, std::int32_t& count) {
-    static const layout::Layout kList("(16(I5:))");
+    static const layout::Layout kList(input_format::kKeynumberList);
     if (count <= 0) return LoadStatus::Complete;
     if (count > List::size()) {  // no room for it: the record cannot be taken
         count = 0;
@@ -56,23 +56,23 @@ void takeAlteration(EditorDocument& doc, std::int32_t& count, Keys& reactions, V
 }  // namespace
 
 layout::ReadResult readOptionRecord(EditorDocument& doc, layout::Source& file) {
-    static const layout::Layout kKey("(A4)");
-    static const layout::Layout kEror("(A4,1X,5(3X,E12.5))");
-    static const layout::Layout kLogK("(A4,1X,I3,E12.5,5(3X,E12.5))");
-    static const layout::Layout kPair("(A4,1X,I3,E12.5,60X)");
+    static const layout::Layout kKey(input_format::kOptionKey);
+    static const layout::Layout kEror(input_format::kCriteriaRecord);
+    static const layout::Layout kLogK(input_format::kExpressionRecord);
+    static const layout::Layout kPair(input_format::kPairRecord);
     layout::ReadResult r = layout::read(file, kKey, doc.optionKey);
     if (r != layout::ReadResult::Ok || !isStageKey(doc, doc.optionKey)) return r;
     file.backspace();
-    if (doc.optionKey == "EROR") return layout::read(file, kEror, doc.optionKey, doc.optionValues.span(1, 5));
-    if (doc.optionKey == "LOGK")
+    if (doc.optionKey == input_format::kErorKey) return layout::read(file, kEror, doc.optionKey, doc.optionValues.span(1, 5));
+    if (doc.optionKey == input_format::kLogKKey)
         return layout::read(file, kLogK, doc.optionKey, doc.optionIndex, doc.optionValues.span());
     return layout::read(file, kPair, doc.optionKey, doc.optionIndex, doc.optionValues(1));
 }
 
 LoadStatus loadRecords(EditorDocument& doc, layout::Source& file) {
-    static const layout::Layout kTitle("(A80)");
-    static const layout::Layout kAnalysis("(5F7.3,2F7.4,1X,9I1,2I3,15X)");
-    static const layout::Layout kConcentrations("(6(E12.5),8X)");
+    static const layout::Layout kTitle(input_format::kTitleRecord);
+    static const layout::Layout kAnalysis(input_format::kParameterRecord);
+    static const layout::Layout kConcentrations(input_format::kConcentrationRecord);
 
     LoadStatus s = statusOf(layout::read(file, kTitle, doc.title));
     if (s != LoadStatus::Complete) return s;
@@ -103,7 +103,7 @@ LoadStatus loadRecords(EditorDocument& doc, layout::Source& file) {
     if (s != LoadStatus::Complete) return s;
 
     layout::ReadResult r = readOptionRecord(doc, file);
-    while (r == layout::ReadResult::Ok && doc.optionKey == "CONC") {
+    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kConcKey) {
         for (int i = 1; i <= kOptionalCount; ++i) {
             if (doc.optionIndex == doc.optionalKeynumbers(i)) {
                 doc.concentrations(kRequiredCount + i) = doc.optionValues(1);
@@ -112,20 +112,20 @@ LoadStatus loadRecords(EditorDocument& doc, layout::Source& file) {
         }
         r = readOptionRecord(doc, file);
     }
-    while (r == layout::ReadResult::Ok && doc.optionKey == "EROR") {
+    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kErorKey) {
         doc.convergenceAltered = 1;
         for (int j = 1; j <= 5; ++j) doc.convergenceCriteria(j) = doc.optionValues(j);
         r = readOptionRecord(doc, file);
     }
-    while (r == layout::ReadResult::Ok && doc.optionKey == "DELH") {
+    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kDelhKey) {
         takeAlteration(doc, doc.enthalpyCount, doc.enthalpyReactions, doc.enthalpyValues);
         r = readOptionRecord(doc, file);
     }
-    while (r == layout::ReadResult::Ok && doc.optionKey == "TABL") {
+    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kTablKey) {
         takeAlteration(doc, doc.logKCount, doc.logKReactions, doc.logKValues);
         r = readOptionRecord(doc, file);
     }
-    while (r == layout::ReadResult::Ok && doc.optionKey == "LOGK") {
+    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kLogKKey) {
         if (doc.optionIndex >= 1 && doc.optionIndex <= kReactionCount && doc.coefficientCount < kCoefficientCapacity) {
             ++doc.coefficientCount;
             doc.coefficientReactions(doc.coefficientCount) = doc.optionIndex;

@@ -1,19 +1,17 @@
 #pragma once
-// The reactions whose log K the model computes by default from an analytical
-// expression, with their default coefficients A to F, in the model's order.
+// The editor's view of the built-in analytical expressions (the shared table of
+// the input format), by 0-based row in the model's order.
 #include <cstdint>
+
+#include "format/log_k_expressions.h"
 
 namespace melvo {
 
-struct LogKExpression {
-    std::int32_t reaction;
-    float coefficients[6];  // A, B, C, D, E, F
-};
-
-inline constexpr int kBuiltInExpressionCount = 22;
+using input_format::kBuiltInExpressionCount;
+using input_format::LogKExpression;
 
 // Row r (0-based) of the built-in table.
-const LogKExpression& builtInExpression(int row);
+inline const LogKExpression& builtInExpression(int row) { return input_format::kBuiltInExpressions[row]; }
 
 // 0-based row of the reaction in the built-in table, or -1 when it has none.
 int builtInExpressionRow(std::int32_t reaction);

@@ -16,12 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "format/input_format.h"
 #include "tools/dbgen_chem.h"
 
 namespace dbgen {
 
-inline constexpr int kSpecies = 115;
-inline constexpr int kReactions = 193;
+inline constexpr int kSpecies = input_format::kSpecies;
+inline constexpr int kReactions = input_format::kReactions;
 inline constexpr double kKjPerKcal = 4.184;
 // A mineral without a published constant: far out of range, so that the
 // report gives it the short line and nobody reads it as a saturation index.

@@ -6,16 +6,18 @@
 #include "layout/io.h"
 #include "layout/text.h"
 #include "layout/keyed.h"
+#include "format/input_format.h"
+#include "format/log_k_expressions.h"
 
 namespace zelkor {
 
 using layout::Keyed;
 using layout::Keyed2;
 
-constexpr int kSpecies = 115;      // NUMSP
-constexpr int kReactions = 193;    // NUMRX
-constexpr int kInputSpecies = 22;
-constexpr int kBuiltInExpressions = 22;
+constexpr int kSpecies = input_format::kSpecies;      // NUMSP
+constexpr int kReactions = input_format::kReactions;  // NUMRX
+constexpr int kInputSpecies = input_format::kInputSpeciesCount;
+constexpr int kBuiltInExpressions = input_format::kBuiltInExpressionCount;
 constexpr int kMaxExpressions = 50;
 constexpr int kMaxAlterations = 52;
 constexpr int kMaxSpeciesRestriction = 120;

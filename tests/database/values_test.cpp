@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "format/log_k_expressions.h"
 #include "tests/database/database_table.h"
 
 namespace {
@@ -55,33 +56,20 @@ TEST(ValuesTest, PlaceholdersAreOutOfRangeOrNegligible) {
 // compilation's values; a reaction written the other way round, or with OH-
 // where H+ belongs, would be off by far more.
 TEST(ValuesTest, BuiltInExpressionsAgreeWithTheCompilation) {
-    struct Expr {
-        int r;
-        double a, b, c, d, e, f;
-    };
-    const Expr x[] = {
-        {13, -171.9065, -0.077993, 2839.319, 0, 0, 71.595}, {14, 6.368, -0.016346, -3405.9, 0, 0, 0},
-        {15, 39.478, -0.065927, -12355.1, 0, 0, 0}, {19, 82.0904, 0, -3853.936, 0, 0, -29.81148},
-        {22, -171.9773, -0.077993, 2903.293, 0, 0, 71.595}, {25, 0.684, 0.0051295, 0, 0, 0, 0},
-        {26, 28.6059, 0.012078, 1573.21, 0, 0, -13.2258}, {27, 0.6322, -0.001225, -2835.76, 0, 0, 0},
-        {36, 356.3094, 0.06091964, -21834.37, 0, 1684915, -126.8339},
-        {69, 107.8871, 0.03252849, -5151.79, 0, 563713.9, -38.92561}, {73, 3.106, 0, -673.6, 0, 0, 0},
-        {74, 0.991, 0.00667, 0, 0, 0, 0}, {75, 2.319, -0.011056, 0, 0.000022981, 0, 0},
-        {78, 1209.12, 0.31294, -34765.05, 0, 0, -478.782}, {79, -1228.732, -0.29944, 35512.75, 0, 0, 485.818},
-        {90, -5.3505, 0.0183412, 557.2461, 0, 0, 0}, {92, 11.17, -0.02386, -3279, 0, 0, 0},
-        {143, 155.0305, 0, -7239.594, 0, 0, -56.58638}, {144, 73.415, 0, -3603.341, 0, 0, -27.4437},
-        {149, -3.248, 0.014867, 0, 0, 0, 0}, {153, -606.522, -0.097611, 31286, 0, -2170870, 218.68434},
-        {170, -1.019, 0.012826, 0, 0, 0, 0},
-    };
-    auto at25 = [](const Expr& p) {
+    using input_format::LogKExpression;
+    const auto& x = input_format::kBuiltInExpressions;
+    auto at25 = [](const LogKExpression& p) {
         const double t = 298.16;
-        return p.a + p.b * t + p.c / t + p.d * t * t + p.e / (t * t) + p.f * std::log10(t);
+        const float* c = p.coefficients;
+        return c[0] + c[1] * t + c[2] / t + c[3] * t * t + c[4] / (t * t) + c[5] * std::log10(t);
     };
     const double logkw = at25(x[20]);
-    for (const Expr& p : x) {
-        double value = at25(p) + (p.r == 26 ? logkw : 0);  // boric acid: the model adds log KW
+    ASSERT_EQ(x[20].reaction, reaction::H2O);
+    for (const LogKExpression& p : x) {
+        double value = at25(p) + (p.reaction == reaction::H2BO3_M ? logkw : 0);  // boric acid: the model adds log KW
         // H2SiO4-2 differs most: -23.0 in phreeqc.dat against -21.6 from the expression
-        EXPECT_NEAR(reaction(p.r).logk, value, p.r == 15 ? 1.5 : 0.4) << p.r;
+        EXPECT_NEAR(dbtest::reaction(p.reaction).logk, value, p.reaction == reaction::H2SIO4_M2 ? 1.5 : 0.4)
+            << p.reaction;
     }
 }
 

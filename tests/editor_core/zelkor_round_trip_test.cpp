@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "format/input_format.h"
 #include "layout/io.h"
 #include "layout/layout.h"
 #include "melvo/editor_document.h"
@@ -58,11 +59,11 @@ TEST(ModelReading, EveryRecordReadsWithTheModelsLayouts) {
     melvo::writeFileRecords(sink, doc);
     layout::StringSource file(sink.text());
 
-    static const layout::Layout kTitle("(A80)");
-    static const layout::Layout kParameters("(5F7.3,2F7.4,1X,9I1,2I3,15X)");
-    static const layout::Layout kConcentrations("(6(E12.5),8X)");
-    static const layout::Layout kOption("(A4,1X,5(I3,E12.5))");
-    static const layout::Layout kLogK("(A4,1X,6(I3,E12.5))");
+    static const layout::Layout kTitle(input_format::kTitleRecord);
+    static const layout::Layout kParameters(input_format::kParameterRecord);
+    static const layout::Layout kConcentrations(input_format::kConcentrationRecord);
+    static const layout::Layout kOption(input_format::kOptionPairs);
+    static const layout::Layout kLogK(input_format::kLogKPairs);
 
     layout::Text<80> title;
     ASSERT_EQ(layout::read(file, kTitle, title), ReadResult::Ok);

@@ -1,5 +1,6 @@
 #include "tools/zelkor-export/report_reader.h"
 
+#include "format/input_format.h"
 #include "tools/zelkor-export/report_numbers.h"
 
 namespace zelkor_export {
@@ -114,7 +115,7 @@ bool Reader::description(std::size_t heading, std::size_t end, SampleReport& s) 
 bool Reader::speciesLine(std::size_t i, SampleReport& s) {
     const std::string_view l = line(i);
     SpeciesLine sp;
-    if (!reportInteger(cut(l, 2, 3), sp.keynumber) || sp.keynumber < 1 || sp.keynumber > 115)
+    if (!reportInteger(cut(l, 2, 3), sp.keynumber) || sp.keynumber < 1 || sp.keynumber > input_format::kSpecies)
         return fail(i, "a species line was expected");
     sp.name = std::string(trimmed(cut(l, 6, 8)));
     if (!number(i, 14, 3, sp.charge) || !number(i, 18, 11, sp.ppm) || !number(i, 30, 11, sp.molality) ||
@@ -130,7 +131,7 @@ bool Reader::speciesLine(std::size_t i, SampleReport& s) {
 bool Reader::saturationLine(std::size_t i, SampleReport& s) {
     const std::string_view l = line(i);
     SaturationLine sa;
-    if (!reportInteger(cut(l, 2, 3), sa.keynumber) || sa.keynumber < 1 || sa.keynumber > 193)
+    if (!reportInteger(cut(l, 2, 3), sa.keynumber) || sa.keynumber < 1 || sa.keynumber > input_format::kReactions)
         return fail(i, "a saturation-index line was expected");
     sa.name = std::string(trimmed(cut(l, 6, 8)));
     const bool shortLine = blank(cut(l, 14, 21));

@@ -40,7 +40,7 @@ bool is(const OptionRecord& r, std::string_view key) {
 }
 
 void concStage(RunState& s, OptionRecord& r) {
-    while (is(r, "CONC")) {
+    while (is(r, input_format::kConcKey)) {
         for (int i = 1; i <= r.pairs && i <= 5; ++i) {
             const int k = r.IK(i);
             if (k == 0) continue;
@@ -55,7 +55,7 @@ void concStage(RunState& s, OptionRecord& r) {
 }
 
 void erorStage(RunState& s, OptionRecord& r) {
-    while (is(r, "EROR")) {
+    while (is(r, input_format::kErorKey)) {
         for (int i = 1; i <= r.pairs && i <= 5; ++i) s.sample.CONVCR(i) = r.VAL(i);
         read(s, r);
     }
@@ -101,7 +101,7 @@ void logkStage(RunState& s, OptionRecord& r) {
         "(1X,'NEW DATA *** LOGKT   FOR REACTION ',I3,1X,A8,' = ',/1X,1PE15.8,'+',E15.8,'*T+',E15.8,'/T+',"
         "E15.8,'*T**2+',E15.8,'*T**2+',E15.8,'*LOG T')");
     RunTables& t = s.tables;
-    while (is(r, "LOGK")) {
+    while (is(r, input_format::kLogKKey)) {
         const int k = r.IK(1);
         // An expression with a coefficient left unread would give a wrong log K.
         if (k != 0 && r.pairs == 6) {
@@ -134,8 +134,8 @@ void endStage(RunState& s, OptionRecord& r) {
 }  // namespace
 
 bool read(RunState& s, OptionRecord& r) {
-    static const layout::Layout kFivePairs("(A4,1X,5(I3,E12.5))");
-    static const layout::Layout kSixPairs("(A4,1X,6(I3,E12.5))");
+    static const layout::Layout kFivePairs(input_format::kOptionPairs);
+    static const layout::Layout kSixPairs(input_format::kLogKPairs);
     layout::Source& in = *s.files.input;
     clear(r);
     layout::ReadResult res = layout::read(in, kFivePairs, r.KEY, r.IK(1), r.VAL(1), r.IK(2), r.VAL(2), r.IK(3),
@@ -145,7 +145,7 @@ bool read(RunState& s, OptionRecord& r) {
         return false;
     }
     int most = 5;
-    if (res == layout::ReadResult::Ok && is(r, "LOGK")) {
+    if (res == layout::ReadResult::Ok && is(r, input_format::kLogKKey)) {
         in.backspace();
         clear(r);
         res = layout::read(in, kSixPairs, r.KEY, r.IK(1), r.VAL(1), r.IK(2), r.VAL(2), r.IK(3), r.VAL(3), r.IK(4),
@@ -168,9 +168,9 @@ void applyOptionRecords(RunState& s) {
     static const layout::Layout kLogKto(
         "(1X,'NEW DATA *** LOGKTO  FOR REACTION ',I3,1X,A8,' HAS BEEN CHANGED TO ',F9.4)");
     static const Alteration kDelh{
-        "DELH", "DELH RECORD", "DELH CHANGES", &Database::DH, &RunTables::NDHALT, &RunTables::DHALT, &kDeltaH};
+        input_format::kDelhKey, "DELH RECORD", "DELH CHANGES", &Database::DH, &RunTables::NDHALT, &RunTables::DHALT, &kDeltaH};
     static const Alteration kTabl{
-        "TABL", "TABL RECORD", "TABL CHANGES", &Database::LOGKTO, &RunTables::NLKALT, &RunTables::LKALT, &kLogKto};
+        input_format::kTablKey, "TABL RECORD", "TABL CHANGES", &Database::LOGKTO, &RunTables::NLKALT, &RunTables::LKALT, &kLogKto};
 
     OptionRecord r;
     read(s, r);

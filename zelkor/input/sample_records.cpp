@@ -98,10 +98,10 @@ bool readKeynumberList(RunState& s, std::int32_t& count, Keyed<std::int32_t, N>&
 
 void readSampleRecords(RunState& s) {
     static const layout::Layout kSpacing("(//)");
-    static const layout::Layout kParameters("(5F7.3,2F7.4,1X,9I1,2I3,15X)");
+    static const layout::Layout kParameters(input_format::kParameterRecord);
     static const layout::Layout kParametersFailed("(5X,'FAILED AT READ TEMP, ETC.')");
     static const layout::Layout kTitle("(1H1,(A80),//)");
-    static const layout::Layout kConcentrations("(6(E12.5),8X)");
+    static const layout::Layout kConcentrations(input_format::kConcentrationRecord);
     static const layout::Layout kFirstFailed("(5X,'FAILED AT CUNITS1')");
     static const layout::Layout kSecondFailed("(5X,'FAILED AT CUNITS2')");
     static const layout::Layout kSpeciesListFailed("(5X,'FAILED AT READ SREST')");
