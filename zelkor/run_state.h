@@ -6,6 +6,7 @@
 #include "layout/io.h"
 #include "layout/text.h"
 #include "layout/keyed.h"
+#include "zelkor/totals.h"
 #include "format/input_format.h"
 #include "format/log_k_expressions.h"
 
@@ -95,7 +96,7 @@ struct Speciation {
     double AE = 0, AHINV = 0;
     double PE = 100, PES = 100, PEDOX = 100, PESATO = 100;
     double ALKIN = 0;
-    Keyed<double, 18> TOT;
+    ByTotal<double> TOT;
     double LOGACH4 = 0;
     Keyed<double, 5> RESID;
     std::int32_t ITER = 0;

@@ -8,6 +8,7 @@
 
 namespace {
 
+using zelkor::Total;
 using speciation_test::Sample;
 
 void expectRel(double actual, double expected, double rel = 1e-12) {
@@ -17,7 +18,7 @@ void expectRel(double actual, double expected, double rel = 1e-12) {
 TEST(CationBalance, OneLigandComplex) {
     Sample t;
     auto& sp = t.s.sp;
-    sp.TOT(6) = 0.01;
+    sp.TOT(Total::Sodium) = 0.01;
     sp.ACT(5) = 0.004;
     t.s.derived.KT(134) = 2.0;
     sp.GAMMA.fill(1.0);
@@ -42,7 +43,7 @@ TEST(CationBalance, LigandPowersCountOnceTowardTheCation) {
     auto& sp = t.s.sp;
     auto& K = t.s.derived.KT;
     sp.GAMMA.fill(1.0);
-    sp.TOT(10) = 1e-5;
+    sp.TOT(Total::Aluminium) = 1e-5;
     sp.ACT(27) = 1e-4;
     K(82) = 1e8;   // a(27)^2: R = 1E8 * 1E-8 / 0.5 = 2
     K(83) = 1e16;  // a(27)^4: R = 1
@@ -81,7 +82,7 @@ TEST(RedoxGates, IronWithoutPeStaysFerrous) {
         auto& sp = t.s.sp;
         sp.GAMMA.fill(1.0);
         sp.GAMMA(8) = 0.6;
-        sp.TOT(8) = 1e-4;
+        sp.TOT(Total::Iron) = 1e-4;
         sp.M(8) = 1e-4;
         sp.M(9) = 3e-6;
         sp.ACT(9) = 7.0;  // left as it is
@@ -101,7 +102,7 @@ TEST(RedoxGates, IronRunsThroughTheElectron) {
     sp.GAMMA.fill(1.0);
     sp.GAMMA(8) = 0.6;
     sp.GAMMA(9) = 0.5;
-    sp.TOT(8) = 1e-4;
+    sp.TOT(Total::Iron) = 1e-4;
     sp.PE = 19.9;
     sp.AE = 0.01;
     sp.AH2O = 0.99;
@@ -121,7 +122,7 @@ TEST(RedoxGates, ManganeseWithoutPeIsRemoved) {
     Sample t;
     auto& sp = t.s.sp;
     sp.PE = 100;
-    sp.TOT(18) = 1e-5;
+    sp.TOT(Total::Manganese) = 1e-5;
     for (int k = 101; k <= 115; ++k) sp.M(k) = 1e-6;
     sp.ACT(101) = 5.0;
     zelkor::manganeseBalance(t.s);
@@ -144,7 +145,7 @@ TEST(RedoxGates, ManganeseUsesMolalityTimesCoefficientAndLogKSpecies) {
     sp.AHINV = 1e7;
     sp.ACT(64) = 1e-7;
     s.sample.PH = 7;
-    sp.TOT(18) = 1e-5;
+    sp.TOT(Total::Manganese) = 1e-5;
     sp.M(5) = 0.01;
     sp.GAMMA(5) = 0.9;
     sp.ACT(5) = 0.5;  // a stale chloride activity that must not be used
@@ -185,15 +186,15 @@ void fillPartners(Sample& t) {
 struct AnionCase {
     const char* name;
     int sumIndex;  // S1..S5 counted from 0
-    int totalSlot;
+    Total totalSlot;
     void (*balance)(zelkor::RunState&);
 };
 
 const AnionCase kAnionCases[] = {
-    {"sulfate", 1, 7, zelkor::sulfateBalance},
-    {"fluoride", 2, 11, zelkor::fluorideBalance},
-    {"phosphate", 3, 9, zelkor::phosphateBalance},
-    {"chloride", 4, 17, zelkor::chlorideBalance},
+    {"sulfate", 1, Total::Sulfate, zelkor::sulfateBalance},
+    {"fluoride", 2, Total::Fluoride, zelkor::fluorideBalance},
+    {"phosphate", 3, Total::Phosphate, zelkor::phosphateBalance},
+    {"chloride", 4, Total::Chloride, zelkor::chlorideBalance},
 };
 
 TEST(AnionBalance, SolvedBalanceMatchesItsSum) {
@@ -223,7 +224,7 @@ TEST(AnionBalance, SulfateExtraFactors) {
     fillPartners(t);
     auto& sp = t.s.sp;
     const auto& K = t.s.derived.KT;
-    sp.TOT(7) = 1e-3;
+    sp.TOT(Total::Sulfate) = 1e-3;
     const double aOld = sp.ACT(6);
     zelkor::sulfateBalance(t.s);
     const double a6 = sp.ACT(6);
@@ -240,8 +241,8 @@ TEST(AnionBalance, PhosphateFormsAndFluorideUnits) {
     fillPartners(t);
     auto& sp = t.s.sp;
     const auto& K = t.s.derived.KT;
-    sp.TOT(9) = 1e-4;
-    sp.TOT(11) = 1e-4;
+    sp.TOT(Total::Phosphate) = 1e-4;
+    sp.TOT(Total::Fluoride) = 1e-4;
     const double fOld = sp.ACT(62);
     zelkor::phosphateBalance(t.s);
     zelkor::fluorideBalance(t.s);
@@ -261,7 +262,7 @@ TEST(Carbonate, AlkalinityOptions) {
         const char* name;
         int coralk;
         double m27, m64;
-        double balanced;  // TOT(1) after the correction
+        double balanced;  // TOT(Total::Carbonate) after the correction
     };
     // ALKIN 2E-3; hydroxide 1E-4 and hydrogen ion 1E-7 as they stand.
     const Case cases[] = {
@@ -281,7 +282,7 @@ TEST(Carbonate, AlkalinityOptions) {
         sp.M(27) = c.m27;
         sp.M(64) = c.m64;
         zelkor::carbonateBalance(t.s);
-        EXPECT_NEAR(sp.TOT(1), c.balanced, 1e-18);
+        EXPECT_NEAR(sp.TOT(Total::Carbonate), c.balanced, 1e-18);
         // Free carbonate counts two equivalents, each complex its factor.
         const auto sums = zelkor::massBalanceSums(t.s);
         EXPECT_NEAR(sums.S[0], c.balanced, 1e-15);
@@ -314,7 +315,7 @@ TEST(Carbonate, NoAlkalinitySkipsTheBalance) {
     t.s.sp.ALKIN = 0;
     t.s.sp.M(7) = 5e-4;
     zelkor::carbonateBalance(t.s);
-    EXPECT_EQ(t.s.sp.TOT(1), 0.0);
+    EXPECT_EQ(t.s.sp.TOT(Total::Carbonate), 0.0);
     EXPECT_EQ(t.s.sp.M(7), 5e-4);
 }
 

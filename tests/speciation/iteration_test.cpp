@@ -12,6 +12,7 @@
 
 namespace {
 
+using zelkor::Total;
 using speciation_test::Sample;
 using zelkor::f32;
 
@@ -44,9 +45,9 @@ TEST(StartingEstimates, CarbonatePhosphateAndWater) {
     expectRel(sp.M(18), sp.M(7) * 1e8 / std::pow(10.0, 10.33));
     expectRel(sp.M(86), sp.M(7) * std::pow(10.0, 6.35) / 1e8);
     // Totals from their slots; the silica and boron slots are emptied.
-    EXPECT_EQ(sp.TOT(2), 3e-4);
-    EXPECT_EQ(sp.TOT(12), 2e-5);
-    EXPECT_EQ(sp.TOT(3), 1e-3);
+    EXPECT_EQ(sp.TOT(Total::Silica), 3e-4);
+    EXPECT_EQ(sp.TOT(Total::Boron), 2e-5);
+    EXPECT_EQ(sp.TOT(Total::Calcium), 1e-3);
     EXPECT_EQ(sp.M(35), 0.0);
     EXPECT_EQ(sp.M(87), 0.0);
     expectRel(sp.ACT(64), 1e-8);
@@ -66,7 +67,7 @@ TEST(StartingEstimates, TotalCarbon) {
     sp.M(7) = 1e-3;
     zelkor::set(t.s);
     expectRel(sp.ALKIN, 1e-3);
-    EXPECT_EQ(sp.TOT(1), 1e-3);  // the alkalinity form
+    EXPECT_EQ(sp.TOT(Total::Carbonate), 1e-3);  // the alkalinity form
     expectRel(sp.M(7) + sp.M(18) + sp.M(86), 1e-3);
     // At pH = log K(36) bicarbonate and carbonic acid are equal.
     expectRel(sp.M(86), sp.M(7), 1e-6);
@@ -83,7 +84,7 @@ TEST(Iteration, ZeroTotalsConvergeAtOnceAndPrintTheirLine) {
     zelkor::model(s);
     EXPECT_EQ(s.sp.ITER, 1);
     EXPECT_EQ(s.sp.NOCONV, 0);
-    EXPECT_EQ(s.sp.TOT(1), 0.0);
+    EXPECT_EQ(s.sp.TOT(Total::Carbonate), 0.0);
     EXPECT_EQ(t.console.text(), "ITERATION   1\n");
     EXPECT_EQ(t.report.text(),
               "      1      0.000E+00   0.000E+00   0.000E+00   0.000E+00   0.000E+00  \n");
@@ -229,7 +230,7 @@ TEST(BicarbonateWater, ConvergesToTheHandSolution) {
     EXPECT_NEAR(s.sp.M(18), m18, 1e-6 * m18);
     EXPECT_NEAR(s.sp.M(86), m86, 1e-6 * m86);
     EXPECT_NEAR(s.sp.M(3), 2e-3, 1e-15);
-    EXPECT_NEAR(s.sp.TOT(1), 2e-3, 1e-15);
+    EXPECT_NEAR(s.sp.TOT(Total::Carbonate), 2e-3, 1e-15);
 }
 
 TEST_F(SodiumChlorideWater, NonPositiveWaterActivityRejectsTheSample) {

@@ -39,7 +39,7 @@ double correctionB(const RunState& s) {
 void carbonateBalance(RunState& s) {
     auto& sp = s.sp;
     const Balance& b = tables::kCarbonate;
-    sp.TOT(1) = sp.ALKIN;
+    sp.TOT(Total::Carbonate) = sp.ALKIN;
     if (sp.ALKIN <= 0) return;
 
     Ratios R;
@@ -53,27 +53,27 @@ void carbonateBalance(RunState& s) {
     const double g = sp.GAMMA(18);
 
     if (s.sample.CORALK == 2) {
-        finishBalance(s, b, R, sp.TOT(1) / (g * C + 1));
+        finishBalance(s, b, R, sp.TOT(Total::Carbonate) / (g * C + 1));
         return;
     }
     if (s.sample.CORALK == 3) {
-        sp.TOT(1) = correctionB(s);
+        sp.TOT(Total::Carbonate) = correctionB(s);
     } else if (s.sample.CORALK != 1) {
-        sp.TOT(1) = correctionA(s);
+        sp.TOT(Total::Carbonate) = correctionA(s);
     }
-    if (sp.TOT(1) < 0) sp.TOT(1) = 0;
+    if (sp.TOT(Total::Carbonate) < 0) sp.TOT(Total::Carbonate) = 0;
     // The free carbonate ion carries two equivalents of alkalinity.
-    finishBalance(s, b, R, sp.TOT(1) / (g * L + 2));
+    finishBalance(s, b, R, sp.TOT(Total::Carbonate) / (g * L + 2));
 }
 
 void sulfateBalance(RunState& s) {
     auto& sp = s.sp;
-    if (!(sp.TOT(7) > 0)) return;
+    if (!(sp.TOT(Total::Sulfate) > 0)) return;
     const Balance& b = tables::kSulfate;
     static constexpr int r15 = rowOf(tables::kSulfate, 15);
     static constexpr int r60 = rowOf(tables::kSulfate, 60);
     static constexpr int r96 = rowOf(tables::kSulfate, 96);
-    updateBalance(s, b, sp.TOT(7), [&](Ratios& R) {
+    updateBalance(s, b, sp.TOT(Total::Sulfate), [&](Ratios& R) {
         R[r15] = R[r15] / sp.AE;
         R[r60] = R[r60] * sp.ACT(6);
         R[r96] = R[r96] * sp.ACT(64);
@@ -83,12 +83,12 @@ void sulfateBalance(RunState& s) {
 
 void fluorideBalance(RunState& s) {
     auto& sp = s.sp;
-    if (!(sp.TOT(11) > 0)) return;
+    if (!(sp.TOT(Total::Fluoride) > 0)) return;
     static constexpr int r56 = rowOf(tables::kFluoride, 56);
     static constexpr int r57 = rowOf(tables::kFluoride, 57);
     static constexpr int r58 = rowOf(tables::kFluoride, 58);
     const double a = sp.ACT(62);
-    updateBalance(s, tables::kFluoride, sp.TOT(11), [&](Ratios& R) {
+    updateBalance(s, tables::kFluoride, sp.TOT(Total::Fluoride), [&](Ratios& R) {
         R[r56] = R[r56] * a;
         R[r57] = R[r57] * (a * a);
         R[r58] = R[r58] * (a * a * a);
@@ -98,7 +98,7 @@ void fluorideBalance(RunState& s) {
 
 void phosphateBalance(RunState& s) {
     auto& sp = s.sp;
-    if (!(sp.TOT(9) > 0)) return;
+    if (!(sp.TOT(Total::Phosphate) > 0)) return;
     const Balance& b = tables::kPhosphate;
     static constexpr int r13 = rowOf(tables::kPhosphate, 13);
     static constexpr int r48 = rowOf(tables::kPhosphate, 48);
@@ -106,7 +106,7 @@ void phosphateBalance(RunState& s) {
     const double h = sp.ACT(64);
     const double u = h * s.derived.KT(16);
     const double v = h * s.derived.KT(17) * h;
-    updateBalance(s, b, sp.TOT(9), [&](Ratios& R) {
+    updateBalance(s, b, sp.TOT(Total::Phosphate), [&](Ratios& R) {
         for (std::size_t j = 0; j < b.rows.size(); ++j) {
             if (b.rows[j].form == 47) R[j] = R[j] * u;
             if (b.rows[j].form == 48) R[j] = R[j] * v;
@@ -120,7 +120,7 @@ void phosphateBalance(RunState& s) {
 
 void chlorideBalance(RunState& s) {
     auto& sp = s.sp;
-    if (!(sp.TOT(17) > 0)) return;
+    if (!(sp.TOT(Total::Chloride) > 0)) return;
     static constexpr int r16 = rowOf(tables::kChloride, 16);
     static constexpr int r28 = rowOf(tables::kChloride, 28);
     static constexpr int r33 = rowOf(tables::kChloride, 33);
@@ -128,7 +128,7 @@ void chlorideBalance(RunState& s) {
     static constexpr int r105 = rowOf(tables::kChloride, 105);
     const double a = sp.ACT(5);
     const double e = sp.AE;
-    updateBalance(s, tables::kChloride, sp.TOT(17), [&](Ratios& R) {
+    updateBalance(s, tables::kChloride, sp.TOT(Total::Chloride), [&](Ratios& R) {
         R[r16] = R[r16] / e;
         R[r28] = a * R[r28] / e;
         R[r33] = (a * a) * R[r33] / e;

@@ -29,8 +29,8 @@ void sulfideBalance(RunState& s) {
 
 void ironBalance(RunState& s) {
     auto& sp = s.sp;
-    if (redoxGateOpen(s, sp.TOT(8))) {
-        updateBalance(s, tables::kIron, sp.TOT(8));
+    if (redoxGateOpen(s, sp.TOT(Total::Iron))) {
+        updateBalance(s, tables::kIron, sp.TOT(Total::Iron));
         return;
     }
     // Without a pe all iron stays ferrous, as analysed.
@@ -40,10 +40,10 @@ void ironBalance(RunState& s) {
 
 void manganeseBalance(RunState& s) {
     auto& sp = s.sp;
-    if (redoxGateOpen(s, sp.TOT(18))) {
+    if (redoxGateOpen(s, sp.TOT(Total::Manganese))) {
         static constexpr int r112 = rowOf(tables::kManganese, 112);
         static constexpr int r113 = rowOf(tables::kManganese, 113);
-        updateBalance(s, tables::kManganese, sp.TOT(18), [&](Ratios& R) {
+        updateBalance(s, tables::kManganese, sp.TOT(Total::Manganese), [&](Ratios& R) {
             R[r112] = fromLogK(s, 112, 168, 5);
             R[r113] = fromLogK(s, 113, 169, 4);
             return 0.0;
@@ -57,20 +57,20 @@ void manganeseBalance(RunState& s) {
 
 void cationBalances(RunState& s) {
     auto& sp = s.sp;
-    updateBalance(s, tables::kSilica, sp.TOT(2));
-    updateBalance(s, tables::kBoron, sp.TOT(12));
-    updateBalance(s, tables::kAmmonium, sp.TOT(14));
-    updateBalance(s, tables::kMagnesium, sp.TOT(4));
-    updateBalance(s, tables::kCalcium, sp.TOT(3));
-    updateBalance(s, tables::kSodium, sp.TOT(6));
-    updateBalance(s, tables::kPotassium, sp.TOT(5));
-    updateBalance(s, tables::kAluminium, sp.TOT(10));
+    updateBalance(s, tables::kSilica, sp.TOT(Total::Silica));
+    updateBalance(s, tables::kBoron, sp.TOT(Total::Boron));
+    updateBalance(s, tables::kAmmonium, sp.TOT(Total::Ammonium));
+    updateBalance(s, tables::kMagnesium, sp.TOT(Total::Magnesium));
+    updateBalance(s, tables::kCalcium, sp.TOT(Total::Calcium));
+    updateBalance(s, tables::kSodium, sp.TOT(Total::Sodium));
+    updateBalance(s, tables::kPotassium, sp.TOT(Total::Potassium));
+    updateBalance(s, tables::kAluminium, sp.TOT(Total::Aluminium));
     ironBalance(s);
     manganeseBalance(s);
     oxygenAndMethane(s);
-    updateBalance(s, tables::kLithium, sp.TOT(13));
-    updateBalance(s, tables::kStrontium, sp.TOT(15));
-    updateBalance(s, tables::kBarium, sp.TOT(16));
+    updateBalance(s, tables::kLithium, sp.TOT(Total::Lithium));
+    updateBalance(s, tables::kStrontium, sp.TOT(Total::Strontium));
+    updateBalance(s, tables::kBarium, sp.TOT(Total::Barium));
     sp.AHINV = std::pow(10.0, s.sample.PH);
 }
 

@@ -14,14 +14,15 @@ namespace {
 void convergenceTest(RunState& s, const BalanceSums& sums) {
     auto& sp = s.sp;
     const double* S = sums.S;
-    static constexpr int kTotalOf[5] = {1, 7, 11, 9, 17};
+    static constexpr Total kTotalOf[5] = {Total::Carbonate, Total::Sulfate, Total::Fluoride, Total::Phosphate,
+                                          Total::Chloride};
     for (int k = 1; k <= 5; ++k) sp.RESID(k) = S[k - 1] - sp.TOT(kTotalOf[k - 1]);
     sp.NOCONV = 0;
-    if (S[0] != 0 && sp.TOT(1) > 0) {
-        if (std::fabs(sp.RESID(1)) > sp.TOT(1) * s.sample.CONVCR(1)) sp.NOCONV = 1;
+    if (S[0] != 0 && sp.TOT(Total::Carbonate) > 0) {
+        if (std::fabs(sp.RESID(1)) > sp.TOT(Total::Carbonate) * s.sample.CONVCR(1)) sp.NOCONV = 1;
     } else {
         // Nothing to balance against: carbonate no longer blocks convergence.
-        sp.TOT(1) = 0;
+        sp.TOT(Total::Carbonate) = 0;
     }
     for (int k = 2; k <= 5; ++k) {
         if (S[k - 1] == 0) continue;

@@ -7,12 +7,17 @@ namespace zelkor {
 namespace {
 
 struct TotalSlot {
-    int k, species;
+    Total k;
+    int species;
 };
 // Where each analytical total is delivered by the preparation.
 constexpr TotalSlot kTotalSlots[] = {
-    {2, 35},  {3, 1},   {4, 2},   {5, 4},   {6, 3},   {7, 6},   {8, 8},   {9, 45},  {10, 51},
-    {11, 62}, {12, 87}, {13, 81}, {14, 39}, {15, 88}, {16, 90}, {17, 5},  {18, 101},
+    {Total::Silica, species::SIO2_TOT}, {Total::Calcium, species::CA},     {Total::Magnesium, species::MG},
+    {Total::Potassium, species::K},     {Total::Sodium, species::NA},      {Total::Sulfate, species::SO4},
+    {Total::Iron, species::FE},         {Total::Phosphate, species::PO4},  {Total::Aluminium, species::AL},
+    {Total::Fluoride, species::F},      {Total::Boron, species::B_TOT},    {Total::Lithium, species::LI},
+    {Total::Ammonium, species::NH4},    {Total::Strontium, species::SR},   {Total::Barium, species::BA},
+    {Total::Chloride, species::CL},     {Total::Manganese, species::MN},
 };
 
 void startCarbonate(RunState& s) {
@@ -39,7 +44,7 @@ void startPhosphate(RunState& s) {
     auto& sp = s.sp;
     const auto& KT = s.derived.KT;
     const double H = sp.AHINV;
-    sp.M(45) = sp.TOT(9) / (sp.GAMMA(45) * KT(17) / ((H * H) * sp.GAMMA(48)) +
+    sp.M(45) = sp.TOT(Total::Phosphate) / (sp.GAMMA(45) * KT(17) / ((H * H) * sp.GAMMA(48)) +
                             KT(16) * sp.GAMMA(45) / (sp.GAMMA(47) * H) + 1);
     sp.ACT(45) = sp.GAMMA(45) * sp.M(45);
     sp.ACT(47) = sp.ACT(45) * KT(16) / H;
@@ -56,7 +61,7 @@ void set(RunState& s) {
     sp.GAMMA.fill(1.0);
 
     sp.ALKIN = 2 * sp.M(18) + sp.M(7);
-    sp.TOT(1) = sp.ALKIN;
+    sp.TOT(Total::Carbonate) = sp.ALKIN;
     if (s.sample.CORALK == 2) sp.ALKIN = sp.M(18) + sp.M(7) + sp.M(86);
 
     for (const TotalSlot& t : kTotalSlots) sp.TOT(t.k) = sp.M(t.species);
