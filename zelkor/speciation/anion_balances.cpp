@@ -77,7 +77,6 @@ void sulfateBalance(RunState& s) {
         R[r15] = R[r15] / sp.AE;
         R[r60] = R[r60] * sp.ACT(6);
         R[r96] = R[r96] * sp.ACT(64);
-        return R[r60];  // the second sulfate of 60
     });
 }
 
@@ -92,7 +91,6 @@ void fluorideBalance(RunState& s) {
         R[r56] = R[r56] * a;
         R[r57] = R[r57] * (a * a);
         R[r58] = R[r58] * (a * a * a);
-        return 2 * R[r57] + R[r56] + 3 * R[r58];
     });
 }
 
@@ -114,7 +112,6 @@ void phosphateBalance(RunState& s) {
         R[r13] = R[r13] / sp.AE;
         R[r48] = R[r48] * h;
         R[r99] = R[r99] / sp.AE;
-        return 0.0;
     });
 }
 
@@ -134,7 +131,6 @@ void chlorideBalance(RunState& s) {
         R[r33] = (a * a) * R[r33] / e;
         R[r104] = R[r104] * a;
         R[r105] = R[r105] * (a * a);
-        return 2 * R[r33] + R[r28] + R[r104] + 2 * R[r105];
     });
 }
 

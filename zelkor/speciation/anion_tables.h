@@ -1,61 +1,85 @@
 #pragma once
 // Complexes of the five anion balances. The same rows form the mass-balance
-// sums of the convergence test. Two-column lists run down the left column first.
+// sums of the convergence test.
 #include "zelkor/speciation/complex_tables.h"
 
 namespace zelkor::tables {
 
-// Forms of the ligand: written with carbonate (18) or bicarbonate (7), with
-// phosphate 45, or its once (47) or twice (48) protonated form.
+// Forms of the ligand: written with carbonate or bicarbonate, with phosphate,
+// or its once (HPO4) or twice (H2PO4) protonated form.
 inline constexpr Complex kCarbonateRows[] = {
-    {.species = 7, .reaction = 69, .partner = 64, .form = 18, .alkalinity = 1},
-    {.species = 21, .reaction = 74, .partner = 2, .form = 18, .alkalinity = 2},
-    {.species = 22, .reaction = 75, .partner = 2, .form = 7, .alkalinity = 1},
-    {.species = 30, .reaction = 78, .partner = 1, .form = 7, .alkalinity = 1},
-    {.species = 31, .reaction = 79, .partner = 1, .form = 18, .alkalinity = 2},
-    {.species = 42, .reaction = 70, .partner = 3, .form = 18, .alkalinity = 2},
-    {.species = 43, .reaction = 71, .partner = 3, .form = 7, .alkalinity = 1},
-    {.species = 86, .reaction = 36, .partner = 64, .form = 7, .alkalinity = 0},
-    {.species = 111, .reaction = 167, .partner = 101, .form = 7, .alkalinity = 1},
-    {.species = 69, .reaction = 149, .partner = 88, .form = 7, .alkalinity = 1},
-    {.species = 97, .reaction = 170, .partner = 88, .form = 18, .alkalinity = 2},
+    {.species = species::HCO3, .reaction = reaction::HCO3, .partner = species::H, .form = species::CO3, .alkalinity = 1},
+    {.species = species::MGCO3, .reaction = reaction::MGCO3, .partner = species::MG, .form = species::CO3, .alkalinity = 2},
+    {.species = species::MGHCO3_P, .reaction = reaction::MGHCO3_P, .partner = species::MG, .form = species::HCO3, .alkalinity = 1},
+    {.species = species::CAHCO3_P, .reaction = reaction::CAHCO3_P, .partner = species::CA, .form = species::HCO3, .alkalinity = 1},
+    {.species = species::CACO3, .reaction = reaction::CACO3, .partner = species::CA, .form = species::CO3, .alkalinity = 2},
+    {.species = species::NACO3_M, .reaction = reaction::NACO3_M, .partner = species::NA, .form = species::CO3, .alkalinity = 2},
+    {.species = species::NAHCO3, .reaction = reaction::NAHCO3, .partner = species::NA, .form = species::HCO3, .alkalinity = 1},
+    {.species = species::H2CO3, .reaction = reaction::H2CO3, .partner = species::H, .form = species::HCO3, .alkalinity = 0},
+    {.species = species::MNHCO3_P, .reaction = reaction::MNHCO3_P, .partner = species::MN, .form = species::HCO3, .alkalinity = 1},
+    {.species = species::SRHCO3_P, .reaction = reaction::SRHCO3_P, .partner = species::SR, .form = species::HCO3, .alkalinity = 1},
+    {.species = species::SRCO3, .reaction = reaction::SRCO3, .partner = species::SR, .form = species::CO3, .alkalinity = 2},
 };
-inline constexpr Balance kCarbonate{18, kCarbonateRows};
+inline constexpr Balance kCarbonate{species::CO3, kCarbonateRows};
 
 inline constexpr Complex kSulfateRows[] = {
-    {15, 5, 8},   {23, 76, 2},   {32, 24, 1},   {34, 9, 8},    {44, 72, 3},
-    {46, 73, 4},  {59, 88, 51},  {60, 89, 51},  {63, 90, 64},  {83, 127, 81},
-    {92, 132, 39}, {96, 136, 64}, {109, 165, 101}, {114, 182, 88},
+    {.species = species::FESO4_P, .reaction = reaction::FESO4_P, .partner = species::FE},
+    {.species = species::MGSO4, .reaction = reaction::MGSO4, .partner = species::MG},
+    {.species = species::CASO4, .reaction = reaction::CASO4, .partner = species::CA},
+    {.species = species::FESO4, .reaction = reaction::FESO4, .partner = species::FE},
+    {.species = species::NASO4_M, .reaction = reaction::NASO4_M, .partner = species::NA},
+    {.species = species::KSO4_M, .reaction = reaction::KSO4_M, .partner = species::K},
+    {.species = species::ALSO4_P, .reaction = reaction::ALSO4_P, .partner = species::AL},
+    {.species = species::AL_SO4_2, .reaction = reaction::AL_SO4_2, .partner = species::AL, .multiplicity = 2},
+    {.species = species::HSO4_M, .reaction = reaction::HSO4_M, .partner = species::H},
+    {.species = species::LISO4_M, .reaction = reaction::LISO4_M, .partner = species::LI},
+    {.species = species::NH4SO4_M, .reaction = reaction::NH4SO4_M, .partner = species::NH4},
+    {.species = species::H2SO4, .reaction = reaction::H2SO4, .partner = species::H},
+    {.species = species::MNSO4, .reaction = reaction::MNSO4, .partner = species::MN},
+    {.species = species::SRSO4, .reaction = reaction::SRSO4, .partner = species::SR},
 };
-inline constexpr Balance kSulfate{6, kSulfateRows};
+inline constexpr Balance kSulfate{species::SO4, kSulfateRows};
 
 inline constexpr Complex kFluorideRows[] = {
-    {20, 23, 2}, {55, 84, 51}, {56, 85, 51}, {57, 86, 51}, {58, 87, 51}, {108, 164, 101}, {49, 80, 1},
+    {.species = species::MGF_P, .reaction = reaction::MGF_P, .partner = species::MG},
+    {.species = species::ALF_P2, .reaction = reaction::ALF_P2, .partner = species::AL},
+    {.species = species::ALF2_P, .reaction = reaction::ALF2_P, .partner = species::AL, .multiplicity = 2},
+    {.species = species::ALF3, .reaction = reaction::ALF3, .partner = species::AL, .multiplicity = 3},
+    {.species = species::ALF4_M, .reaction = reaction::ALF4_M, .partner = species::AL, .multiplicity = 4},
+    {.species = species::MNF_P, .reaction = reaction::MNF_P, .partner = species::MN},
+    {.species = species::CAF_P, .reaction = reaction::CAF_P, .partner = species::CA},
 };
-inline constexpr Balance kFluoride{62, kFluorideRows};
+inline constexpr Balance kFluoride{species::F, kFluorideRows};
 
 inline constexpr Complex kPhosphateRows[] = {
-    {.species = 13, .reaction = 140, .partner = 8, .form = 47},
-    {.species = 40, .reaction = 124, .partner = 2, .form = 45},
-    {.species = 41, .reaction = 125, .partner = 2, .form = 48},
-    {.species = 47, .reaction = 16, .partner = 64, .form = 45},
-    {.species = 48, .reaction = 17, .partner = 64, .form = 45},
-    {.species = 50, .reaction = 31, .partner = 3, .form = 47},
-    {.species = 61, .reaction = 33, .partner = 4, .form = 47},
-    {.species = 65, .reaction = 121, .partner = 8, .form = 48},
-    {.species = 73, .reaction = 34, .partner = 2, .form = 47},
-    {.species = 74, .reaction = 35, .partner = 1, .form = 47},
-    {.species = 75, .reaction = 122, .partner = 1, .form = 45},
-    {.species = 76, .reaction = 123, .partner = 1, .form = 48},
-    {.species = 99, .reaction = 157, .partner = 8, .form = 48},
-    {.species = 100, .reaction = 139, .partner = 8, .form = 47},
+    {.species = species::FEHPO4_P, .reaction = reaction::FEHPO4_P, .partner = species::FE, .form = species::HPO4},
+    {.species = species::MGPO4_M, .reaction = reaction::MGPO4_M, .partner = species::MG, .form = species::PO4},
+    {.species = species::MGH2PO4_P, .reaction = reaction::MGH2PO4_P, .partner = species::MG, .form = species::H2PO4},
+    {.species = species::HPO4, .reaction = reaction::HPO4, .partner = species::H, .form = species::PO4},
+    {.species = species::H2PO4, .reaction = reaction::H2PO4, .partner = species::H, .form = species::PO4},
+    {.species = species::NAHPO4_M, .reaction = reaction::NAHPO4_M, .partner = species::NA, .form = species::HPO4},
+    {.species = species::KHPO4_M, .reaction = reaction::KHPO4_M, .partner = species::K, .form = species::HPO4},
+    {.species = species::FEH2PO4_P, .reaction = reaction::FEH2PO4_P, .partner = species::FE, .form = species::H2PO4},
+    {.species = species::MGHPO4, .reaction = reaction::MGHPO4, .partner = species::MG, .form = species::HPO4},
+    {.species = species::CAHPO4, .reaction = reaction::CAHPO4, .partner = species::CA, .form = species::HPO4},
+    {.species = species::CAPO4_M, .reaction = reaction::CAPO4_M, .partner = species::CA, .form = species::PO4},
+    {.species = species::CAH2PO4_P, .reaction = reaction::CAH2PO4_P, .partner = species::CA, .form = species::H2PO4},
+    {.species = species::FEH2PO4, .reaction = reaction::FEH2PO4, .partner = species::FE, .form = species::H2PO4},
+    {.species = species::FEHPO4, .reaction = reaction::FEHPO4, .partner = species::FE, .form = species::HPO4},
 };
-inline constexpr Balance kPhosphate{45, kPhosphateRows};
+inline constexpr Balance kPhosphate{species::PO4, kPhosphateRows};
 
 inline constexpr Complex kChlorideRows[] = {
-    {16, 6, 8},    {28, 7, 8},    {33, 8, 8},    {93, 133, 64}, {94, 134, 3},
-    {95, 135, 4},  {103, 159, 101}, {104, 160, 101}, {105, 161, 101},
+    {.species = species::FECL_P2, .reaction = reaction::FECL_P2, .partner = species::FE},
+    {.species = species::FECL2_P, .reaction = reaction::FECL2_P, .partner = species::FE, .multiplicity = 2},
+    {.species = species::FECL3, .reaction = reaction::FECL3, .partner = species::FE, .multiplicity = 3},
+    {.species = species::HCL, .reaction = reaction::HCL, .partner = species::H},
+    {.species = species::NACL, .reaction = reaction::NACL, .partner = species::NA},
+    {.species = species::KCL, .reaction = reaction::KCL, .partner = species::K},
+    {.species = species::MNCL_P, .reaction = reaction::MNCL_P, .partner = species::MN},
+    {.species = species::MNCL2, .reaction = reaction::MNCL2, .partner = species::MN, .multiplicity = 2},
+    {.species = species::MNCL3_M, .reaction = reaction::MNCL3_M, .partner = species::MN, .multiplicity = 3},
 };
-inline constexpr Balance kChloride{5, kChlorideRows};
+inline constexpr Balance kChloride{species::CL, kChlorideRows};
 
 }  // namespace zelkor::tables

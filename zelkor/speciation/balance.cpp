@@ -51,6 +51,18 @@ double ratioSum(const Balance& b, const Ratios& R) {
     return sum;
 }
 
+double extraUnits(const Balance& b, const Ratios& R) {
+    double extra = 0;
+    bool any = false;
+    for (std::size_t j = 0; j < b.rows.size(); ++j) {
+        if (b.rows[j].multiplicity == 1) continue;
+        const double units = (b.rows[j].multiplicity - 1) * R[j];
+        extra = any ? extra + units : units;
+        any = true;
+    }
+    return extra;
+}
+
 void finishBalance(RunState& s, const Balance& b, const Ratios& R, double mFree) {
     auto& sp = s.sp;
     sp.M(b.free) = mFree;

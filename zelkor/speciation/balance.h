@@ -14,23 +14,26 @@ void complexRatios(const RunState& s, const Balance& b, Ratios& R);
 // Sum of the ratios in table order, from zero.
 double ratioSum(const Balance& b, const Ratios& R);
 
+// The units beyond the first of the complexes that hold several units of the
+// free species (their multiplicity), in table order, from zero.
+double extraUnits(const Balance& b, const Ratios& R);
+
 // Sets the free species to mFree and every complex to R_j times its activity.
 void finishBalance(RunState& s, const Balance& b, const Ratios& R, double mFree);
 
-// The whole update. adjust(R) applies the balance's own extra factors to the
-// ratios and returns the explicit terms that count complexes holding more than
-// one unit of the free species (0 when there are none).
+// The whole update. adjust(R) applies the balance's own extra factors to the ratios.
 template <class Adjust>
 void updateBalance(RunState& s, const Balance& b, double total, Adjust adjust) {
     Ratios R;
     complexRatios(s, b, R);
-    const double extra = adjust(R);
+    adjust(R);
+    const double extra = extraUnits(b, R);
     const double sum = ratioSum(b, R);
     finishBalance(s, b, R, total / (s.sp.GAMMA(b.free) * (extra + sum) + 1));
 }
 
 inline void updateBalance(RunState& s, const Balance& b, double total) {
-    updateBalance(s, b, total, [](Ratios&) { return 0.0; });
+    updateBalance(s, b, total, [](Ratios&) {});
 }
 
 }  // namespace zelkor

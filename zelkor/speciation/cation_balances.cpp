@@ -46,7 +46,6 @@ void manganeseBalance(RunState& s) {
         updateBalance(s, tables::kManganese, sp.TOT(Total::Manganese), [&](Ratios& R) {
             R[r112] = fromLogK(s, 112, 168, 5);
             R[r113] = fromLogK(s, 113, 169, 4);
-            return 0.0;
         });
         return;
     }

@@ -5,110 +5,139 @@
 namespace zelkor::tables {
 
 inline constexpr Complex kSulfideRows[] = {
-    {.species = 67, .reaction = 92, .hPower = 1},
-    {.species = 68, .reaction = 93, .hPower = 2, .secondReaction = 92},
+    {.species = species::HS_M, .reaction = reaction::HS_M, .hPower = 1},
+    {.species = species::S_M2, .reaction = reaction::S_M2, .hPower = 2, .secondReaction = reaction::HS_M},
 };
-inline constexpr Balance kSulfide{14, kSulfideRows};
+inline constexpr Balance kSulfide{species::H2S, kSulfideRows};
 
 inline constexpr Complex kSilicaRows[] = {
-    {.species = 25, .reaction = 14, .hPower = 1},
-    {.species = 26, .reaction = 15, .hPower = 2},
+    {.species = species::H3SIO4_M, .reaction = reaction::H3SIO4_M, .hPower = 1},
+    {.species = species::H2SIO4_M2, .reaction = reaction::H2SIO4_M2, .hPower = 2},
 };
-inline constexpr Balance kSilica{24, kSilicaRows};
+inline constexpr Balance kSilica{species::H4SIO4, kSilicaRows};
 
 inline constexpr Complex kBoronRows[] = {
-    {.species = 37, .reaction = 26, .hPower = 1},
+    {.species = species::H2BO3_M, .reaction = reaction::H2BO3_M, .hPower = 1},
 };
-inline constexpr Balance kBoron{36, kBoronRows};
+inline constexpr Balance kBoron{species::H3BO3, kBoronRows};
 
 inline constexpr Complex kAmmoniumRows[] = {
-    {.species = 38, .reaction = 27, .hPower = 1},
-    {.species = 92, .reaction = 132, .partner = 6},
+    {.species = species::NH3, .reaction = reaction::NH3, .hPower = 1},
+    {.species = species::NH4SO4_M, .reaction = reaction::NH4SO4_M, .partner = species::SO4},
 };
-inline constexpr Balance kAmmonium{39, kAmmoniumRows};
+inline constexpr Balance kAmmonium{species::NH4, kAmmoniumRows};
 
 inline constexpr Complex kMagnesiumRows[] = {
-    {19, 25, 27}, {20, 23, 62}, {21, 74, 18}, {22, 75, 7},
-    {23, 76, 6},  {40, 124, 45}, {41, 125, 48}, {73, 34, 47},
+    {.species = species::MGOH_P, .reaction = reaction::MGOH_P, .partner = species::OH},
+    {.species = species::MGF_P, .reaction = reaction::MGF_P, .partner = species::F},
+    {.species = species::MGCO3, .reaction = reaction::MGCO3, .partner = species::CO3},
+    {.species = species::MGHCO3_P, .reaction = reaction::MGHCO3_P, .partner = species::HCO3},
+    {.species = species::MGSO4, .reaction = reaction::MGSO4, .partner = species::SO4},
+    {.species = species::MGPO4_M, .reaction = reaction::MGPO4_M, .partner = species::PO4},
+    {.species = species::MGH2PO4_P, .reaction = reaction::MGH2PO4_P, .partner = species::H2PO4},
+    {.species = species::MGHPO4, .reaction = reaction::MGHPO4, .partner = species::HPO4},
 };
-inline constexpr Balance kMagnesium{2, kMagnesiumRows};
+inline constexpr Balance kMagnesium{species::MG, kMagnesiumRows};
 
 inline constexpr Complex kCalciumRows[] = {
-    {29, 77, 27}, {30, 78, 7},   {31, 79, 18},  {32, 24, 6},
-    {74, 35, 47}, {75, 122, 45}, {76, 123, 48}, {49, 80, 62},
+    {.species = species::CAOH_P, .reaction = reaction::CAOH_P, .partner = species::OH},
+    {.species = species::CAHCO3_P, .reaction = reaction::CAHCO3_P, .partner = species::HCO3},
+    {.species = species::CACO3, .reaction = reaction::CACO3, .partner = species::CO3},
+    {.species = species::CASO4, .reaction = reaction::CASO4, .partner = species::SO4},
+    {.species = species::CAHPO4, .reaction = reaction::CAHPO4, .partner = species::HPO4},
+    {.species = species::CAPO4_M, .reaction = reaction::CAPO4_M, .partner = species::PO4},
+    {.species = species::CAH2PO4_P, .reaction = reaction::CAH2PO4_P, .partner = species::H2PO4},
+    {.species = species::CAF_P, .reaction = reaction::CAF_P, .partner = species::F},
 };
-inline constexpr Balance kCalcium{1, kCalciumRows};
+inline constexpr Balance kCalcium{species::CA, kCalciumRows};
 
 inline constexpr Complex kSodiumRows[] = {
-    {42, 70, 18}, {43, 71, 7}, {44, 72, 6}, {50, 31, 47}, {94, 134, 5},
+    {.species = species::NACO3_M, .reaction = reaction::NACO3_M, .partner = species::CO3},
+    {.species = species::NAHCO3, .reaction = reaction::NAHCO3, .partner = species::HCO3},
+    {.species = species::NASO4_M, .reaction = reaction::NASO4_M, .partner = species::SO4},
+    {.species = species::NAHPO4_M, .reaction = reaction::NAHPO4_M, .partner = species::HPO4},
+    {.species = species::NACL, .reaction = reaction::NACL, .partner = species::CL},
 };
-inline constexpr Balance kSodium{3, kSodiumRows};
+inline constexpr Balance kSodium{species::NA, kSodiumRows};
 
 inline constexpr Complex kPotassiumRows[] = {
-    {46, 73, 6}, {61, 33, 47}, {95, 135, 5},
+    {.species = species::KSO4_M, .reaction = reaction::KSO4_M, .partner = species::SO4},
+    {.species = species::KHPO4_M, .reaction = reaction::KHPO4_M, .partner = species::HPO4},
+    {.species = species::KCL, .reaction = reaction::KCL, .partner = species::CL},
 };
-inline constexpr Balance kPotassium{4, kPotassiumRows};
+inline constexpr Balance kPotassium{species::K, kPotassiumRows};
 
 inline constexpr Complex kAluminiumRows[] = {
-    {52, 81, 27}, {53, 82, 27, 2}, {54, 83, 27, 4}, {55, 84, 62}, {56, 85, 62, 2},
-    {57, 86, 62, 3}, {58, 87, 62, 4}, {59, 88, 6}, {60, 89, 6, 2},
+    {.species = species::ALOH_P2, .reaction = reaction::ALOH_P2, .partner = species::OH},
+    {.species = species::AL_OH_2_P, .reaction = reaction::AL_OH_2_P, .partner = species::OH, .power = 2},
+    {.species = species::AL_OH_4_M, .reaction = reaction::AL_OH_4_M, .partner = species::OH, .power = 4},
+    {.species = species::ALF_P2, .reaction = reaction::ALF_P2, .partner = species::F},
+    {.species = species::ALF2_P, .reaction = reaction::ALF2_P, .partner = species::F, .power = 2},
+    {.species = species::ALF3, .reaction = reaction::ALF3, .partner = species::F, .power = 3},
+    {.species = species::ALF4_M, .reaction = reaction::ALF4_M, .partner = species::F, .power = 4},
+    {.species = species::ALSO4_P, .reaction = reaction::ALSO4_P, .partner = species::SO4},
+    {.species = species::AL_SO4_2, .reaction = reaction::AL_SO4_2, .partner = species::SO4, .power = 2},
 };
-inline constexpr Balance kAluminium{51, kAluminiumRows};
+inline constexpr Balance kAluminium{species::AL, kAluminiumRows};
 
 // Ferrous iron is the free species; the ferric species form through the electron.
 inline constexpr Complex kIronRows[] = {
-    {.species = 9, .reaction = 1, .perElectron = true},
-    {.species = 10, .reaction = 2, .hPower = 1, .wPower = 1, .perElectron = true},
-    {.species = 11, .reaction = 3, .hPower = 1, .wPower = 1},
-    {.species = 12, .reaction = 4, .hPower = 3, .wPower = 3},
-    {.species = 13, .reaction = 140, .partner = 47, .perElectron = true},
-    {.species = 15, .reaction = 5, .partner = 6, .perElectron = true},
-    {.species = 16, .reaction = 6, .partner = 5, .perElectron = true},
-    {.species = 28, .reaction = 7, .partner = 5, .power = 2, .perElectron = true},
-    {.species = 33, .reaction = 8, .partner = 5, .power = 3, .perElectron = true},
-    {.species = 34, .reaction = 9, .partner = 6},
-    {.species = 65, .reaction = 121, .partner = 48},
-    {.species = 77, .reaction = 103, .hPower = 2, .wPower = 2, .jointHW = true, .perElectron = true},
-    {.species = 78, .reaction = 104, .hPower = 3, .wPower = 3, .jointHW = true, .perElectron = true},
-    {.species = 79, .reaction = 105, .hPower = 4, .wPower = 4, .jointHW = true, .perElectron = true},
-    {.species = 80, .reaction = 106, .hPower = 2, .wPower = 2, .jointHW = true},
-    {.species = 99, .reaction = 157, .partner = 48, .perElectron = true},
-    {.species = 100, .reaction = 139, .partner = 47},
+    {.species = species::FE_P3, .reaction = reaction::FE_P3, .perElectron = true},
+    {.species = species::FEOH_P2, .reaction = reaction::FEOH_P2, .hPower = 1, .wPower = 1, .perElectron = true},
+    {.species = species::FEOH_P, .reaction = reaction::FEOH_P, .hPower = 1, .wPower = 1},
+    {.species = species::FE_OH_3_M, .reaction = reaction::FE_OH_3_M, .hPower = 3, .wPower = 3},
+    {.species = species::FEHPO4_P, .reaction = reaction::FEHPO4_P, .partner = species::HPO4, .perElectron = true},
+    {.species = species::FESO4_P, .reaction = reaction::FESO4_P, .partner = species::SO4, .perElectron = true},
+    {.species = species::FECL_P2, .reaction = reaction::FECL_P2, .partner = species::CL, .perElectron = true},
+    {.species = species::FECL2_P, .reaction = reaction::FECL2_P, .partner = species::CL, .power = 2, .perElectron = true},
+    {.species = species::FECL3, .reaction = reaction::FECL3, .partner = species::CL, .power = 3, .perElectron = true},
+    {.species = species::FESO4, .reaction = reaction::FESO4, .partner = species::SO4},
+    {.species = species::FEH2PO4_P, .reaction = reaction::FEH2PO4_P, .partner = species::H2PO4},
+    {.species = species::FE_OH_2_P, .reaction = reaction::FE_OH_2_P, .hPower = 2, .wPower = 2, .jointHW = true, .perElectron = true},
+    {.species = species::FE_OH_3, .reaction = reaction::FE_OH_3, .hPower = 3, .wPower = 3, .jointHW = true, .perElectron = true},
+    {.species = species::FE_OH_4_M, .reaction = reaction::FE_OH_4_M, .hPower = 4, .wPower = 4, .jointHW = true, .perElectron = true},
+    {.species = species::FE_OH_2, .reaction = reaction::FE_OH_2, .hPower = 2, .wPower = 2, .jointHW = true},
+    {.species = species::FEH2PO4, .reaction = reaction::FEH2PO4, .partner = species::H2PO4, .perElectron = true},
+    {.species = species::FEHPO4, .reaction = reaction::FEHPO4, .partner = species::HPO4},
 };
-inline constexpr Balance kIron{8, kIronRows};
+inline constexpr Balance kIron{species::FE, kIronRows};
 
 // The ligands enter as molality times the coefficient just computed. Species
 // 112 and 113 are formed from their log K in the balance itself.
 inline constexpr Complex kManganeseRows[] = {
-    {.species = 102, .reaction = 158, .perElectron = true},
-    {.species = 103, .reaction = 159, .partner = 5, .partnerByMolality = true},
-    {.species = 104, .reaction = 160, .partner = 5, .power = 2, .partnerByMolality = true},
-    {.species = 105, .reaction = 161, .partner = 5, .power = 3, .partnerByMolality = true},
-    {.species = 106, .reaction = 162, .partner = 27, .partnerByMolality = true},
-    {.species = 107, .reaction = 163, .partner = 27, .power = 3, .partnerByMolality = true},
-    {.species = 108, .reaction = 164, .partner = 62, .partnerByMolality = true},
-    {.species = 109, .reaction = 165, .partner = 6, .partnerByMolality = true},
-    {.species = 110, .reaction = 166, .partner = 85, .power = 2, .partnerByMolality = true},
-    {.species = 111, .reaction = 167, .partner = 7, .partnerByMolality = true},
-    {.species = 112, .reaction = 168},
-    {.species = 113, .reaction = 169},
-    {.species = 115, .reaction = 171, .partner = 64, .power = -3, .wPower = 2},
+    {.species = species::MN_P3, .reaction = reaction::MN_P3, .perElectron = true},
+    {.species = species::MNCL_P, .reaction = reaction::MNCL_P, .partner = species::CL, .partnerByMolality = true},
+    {.species = species::MNCL2, .reaction = reaction::MNCL2, .partner = species::CL, .power = 2, .partnerByMolality = true},
+    {.species = species::MNCL3_M, .reaction = reaction::MNCL3_M, .partner = species::CL, .power = 3, .partnerByMolality = true},
+    {.species = species::MNOH_P, .reaction = reaction::MNOH_P, .partner = species::OH, .partnerByMolality = true},
+    {.species = species::MN_OH_3_M, .reaction = reaction::MN_OH_3_M, .partner = species::OH, .power = 3, .partnerByMolality = true},
+    {.species = species::MNF_P, .reaction = reaction::MNF_P, .partner = species::F, .partnerByMolality = true},
+    {.species = species::MNSO4, .reaction = reaction::MNSO4, .partner = species::SO4, .partnerByMolality = true},
+    {.species = species::MN_NO3_2, .reaction = reaction::MN_NO3_2, .partner = species::NO3, .power = 2, .partnerByMolality = true},
+    {.species = species::MNHCO3_P, .reaction = reaction::MNHCO3_P, .partner = species::HCO3, .partnerByMolality = true},
+    {.species = species::MNO4_M, .reaction = reaction::MNO4_M},
+    {.species = species::MNO4_M2, .reaction = reaction::MNO4_M2},
+    {.species = species::HMNO2_M, .reaction = reaction::HMNO2_M, .partner = species::H, .power = -3, .wPower = 2},
 };
-inline constexpr Balance kManganese{101, kManganeseRows};
+inline constexpr Balance kManganese{species::MN, kManganeseRows};
 
 inline constexpr Complex kLithiumRows[] = {
-    {82, 126, 27}, {83, 127, 6},
+    {.species = species::LIOH, .reaction = reaction::LIOH, .partner = species::OH},
+    {.species = species::LISO4_M, .reaction = reaction::LISO4_M, .partner = species::SO4},
 };
-inline constexpr Balance kLithium{81, kLithiumRows};
+inline constexpr Balance kLithium{species::LI, kLithiumRows};
 
 inline constexpr Complex kStrontiumRows[] = {
-    {89, 130, 27}, {69, 149, 7}, {97, 170, 18}, {114, 182, 6},
+    {.species = species::SROH_P, .reaction = reaction::SROH_P, .partner = species::OH},
+    {.species = species::SRHCO3_P, .reaction = reaction::SRHCO3_P, .partner = species::HCO3},
+    {.species = species::SRCO3, .reaction = reaction::SRCO3, .partner = species::CO3},
+    {.species = species::SRSO4, .reaction = reaction::SRSO4, .partner = species::SO4},
 };
-inline constexpr Balance kStrontium{88, kStrontiumRows};
+inline constexpr Balance kStrontium{species::SR, kStrontiumRows};
 
 inline constexpr Complex kBariumRows[] = {
-    {91, 131, 27},
+    {.species = species::BAOH_P, .reaction = reaction::BAOH_P, .partner = species::OH},
 };
-inline constexpr Balance kBarium{90, kBariumRows};
+inline constexpr Balance kBarium{species::BA, kBariumRows};
 
 }  // namespace zelkor::tables

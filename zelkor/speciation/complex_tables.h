@@ -1,8 +1,11 @@
 #pragma once
 // A mass balance as data: its free species and one row per complex, telling
-// which equilibrium constant and which activities form the complex.
+// which equilibrium constant and which activities form the complex. Every row
+// is written with designated fields; keynumbers by name (format/keynumbers.h).
 #include <cstdint>
 #include <span>
+
+#include "format/keynumbers.h"
 
 namespace zelkor {
 
@@ -19,6 +22,7 @@ struct Complex {
     std::int16_t secondReaction = 0;  // a further KT factor
     std::int16_t form = 0;            // ligand form the complex is written with
     std::int8_t alkalinity = 0;       // carbonate alkalinity per mole
+    std::int8_t multiplicity = 1;     // units of the balance's free species the complex holds
 };
 
 struct Balance {
@@ -27,6 +31,14 @@ struct Balance {
 };
 
 constexpr int kMaxComplexRows = 17;
+constexpr int kMaxMultiplicity = 4;
+
+// True when every row's multiplicity lies within 1..kMaxMultiplicity.
+constexpr bool multiplicitiesInRange(const Balance& b) {
+    for (const Complex& c : b.rows)
+        if (c.multiplicity < 1 || c.multiplicity > kMaxMultiplicity) return false;
+    return true;
+}
 
 // Position of a species among the rows; -1 when absent.
 constexpr int rowOf(const Balance& b, int species) {

@@ -11,6 +11,31 @@ double tableSum(const RunState& s, const Balance& b) {
     return sum;
 }
 
+// The free species and its complexes in units of the free species: each complex
+// once (tableSum), and the units beyond the first by the rows' multiplicity. The
+// second units are added one by one, the further ones by group of multiplicity,
+// the order in which these sums have always been formed.
+double unitSum(const RunState& s, const Balance& b) {
+    const auto& M = s.sp.M;
+    double sum = M(b.free);
+    for (const Complex& c : b.rows)
+        if (c.multiplicity == 2) sum += M(c.species);
+    for (int units = 3; units <= kMaxMultiplicity; ++units) {
+        double group = 0;
+        bool any = false;
+        for (const Complex& c : b.rows) {
+            if (c.multiplicity != units) continue;
+            group = any ? group + M(c.species) : M(c.species);
+            any = true;
+        }
+        if (any) sum += (units - 1) * group;
+    }
+    return sum + tableSum(s, b);
+}
+
+static_assert(multiplicitiesInRange(tables::kSulfate) && multiplicitiesInRange(tables::kFluoride) &&
+              multiplicitiesInRange(tables::kPhosphate) && multiplicitiesInRange(tables::kChloride));
+
 }  // namespace
 
 BalanceSums massBalanceSums(const RunState& s) {
@@ -23,11 +48,10 @@ BalanceSums massBalanceSums(const RunState& s) {
         for (const Complex& c : tables::kCarbonate.rows) alk += c.alkalinity * M(c.species);
         out.S[0] = 2 * M(18) + alk;
     }
-    // Explicit terms give the complexes holding several ligand units their extra units.
-    out.S[1] = M(60) + M(6) + tableSum(s, tables::kSulfate);
-    out.S[2] = M(56) + M(62) + 2 * M(57) + 3 * M(58) + tableSum(s, tables::kFluoride);
-    out.S[3] = M(45) + tableSum(s, tables::kPhosphate);
-    out.S[4] = M(28) + M(5) + M(104) + 2 * (M(105) + M(33)) + tableSum(s, tables::kChloride);
+    out.S[1] = unitSum(s, tables::kSulfate);
+    out.S[2] = unitSum(s, tables::kFluoride);
+    out.S[3] = unitSum(s, tables::kPhosphate);
+    out.S[4] = unitSum(s, tables::kChloride);
     return out;
 }
 
