@@ -32,29 +32,29 @@ double weightedSum(const RunState& s, std::initializer_list<Group> groups) {
 
 double totalAlkalinity(const RunState& s) {
     return weightedSum(s, {
-        {1, {7, 10, 11, 19, 22, 25, 27, 29, 30, 37, 38, 41, 43, 48, 52, 67, 69, 76, 82, 89, 91, 99, 106, 111}},
-        {2, {13, 18, 21, 26, 31, 42, 47, 50, 53, 61, 68, 73, 74, 77, 80, 97, 100}},
-        {3, {12, 40, 45, 75, 78, 107, 115}},
-        {4, {54, 79}},
-        {-1, {63, 64, 93}},
-        {-2, {96}},
+        {1, {species::HCO3, species::FEOH_P2, species::FEOH_P, species::MGOH_P, species::MGHCO3_P, species::H3SIO4_M, species::OH, species::CAOH_P, species::CAHCO3_P, species::H2BO3_M, species::NH3, species::MGH2PO4_P, species::NAHCO3, species::H2PO4, species::ALOH_P2, species::HS_M, species::SRHCO3_P, species::CAH2PO4_P, species::LIOH, species::SROH_P, species::BAOH_P, species::FEH2PO4, species::MNOH_P, species::MNHCO3_P}},
+        {2, {species::FEHPO4_P, species::CO3, species::MGCO3, species::H2SIO4_M2, species::CACO3, species::NACO3_M, species::HPO4, species::NAHPO4_M, species::AL_OH_2_P, species::KHPO4_M, species::S_M2, species::MGHPO4, species::CAHPO4, species::FE_OH_2_P, species::FE_OH_2, species::SRCO3, species::FEHPO4}},
+        {3, {species::FE_OH_3_M, species::MGPO4_M, species::PO4, species::CAPO4_M, species::FE_OH_3, species::MN_OH_3_M, species::HMNO2_M}},
+        {4, {species::AL_OH_4_M, species::FE_OH_4_M}},
+        {-1, {species::HSO4_M, species::H, species::HCL}},
+        {-2, {species::H2SO4}},
     }) * 1000;
 }
 
 double carbonateAlkalinity(const RunState& s) {
     return weightedSum(s, {
-        {1, {7, 22, 30, 43, 69, 111}},
-        {2, {18, 21, 31, 42, 97}},
+        {1, {species::HCO3, species::MGHCO3_P, species::CAHCO3_P, species::NAHCO3, species::SRHCO3_P, species::MNHCO3_P}},
+        {2, {species::CO3, species::MGCO3, species::CACO3, species::NACO3_M, species::SRCO3}},
     }) * 1000;
 }
 
-// Dissolved carbonate in moles of carbon. The strontium carbonate complex (97)
+// Dissolved carbonate in moles of carbon. The strontium carbonate complex
 // holds one carbon, as in the carbonate mass balance; its factor 2 belongs to
 // the alkalinity only.
 double totalCarbonate(const RunState& s) {
     double sum = 0;
-    for (int k : {7, 18, 21, 22, 30, 31, 42, 43, 69, 86, 111}) sum += s.sp.M(k);
-    return sum + s.sp.M(97);
+    for (int k : {species::HCO3, species::CO3, species::MGCO3, species::MGHCO3_P, species::CAHCO3_P, species::CACO3, species::NACO3_M, species::NAHCO3, species::SRHCO3_P, species::H2CO3, species::MNHCO3_P}) sum += s.sp.M(k);
+    return sum + s.sp.M(species::SRCO3);
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void writeDescription(RunState& s) {
         const double TK = d.TK;
         const double X = f32(108.3865) + f32(0.01985076) * TK - f32(6919.53) / TK -
                          f32(40.45154) * std::log10(TK) + f32(669365.0) / (TK * TK);
-        PCO2 = sp.ACT(86) / std::pow(10.0, X);
+        PCO2 = sp.ACT(species::H2CO3) / std::pow(10.0, X);
         LOGPCO2 = std::log10(PCO2);
     }
     const double EQEH = c.LN10 * sp.PE * c.RGAS * d.TK / c.FARAD;
@@ -117,7 +117,7 @@ void writeDescription(RunState& s) {
     layout::write(out, kSkip);
     layout::write(out, kSkip);
     layout::write(out, kBlock, sp.AH2O, d.EPMCAT, EPMCATC, sample.PH, PCO2, d.EPMAN, EPMANC,
-                  LOGPCO2, sp.ACT(70), sample.EH, sp.PE, sample.TEMP, sp.ACT(71), sp.PES, CO2TOT,
+                  LOGPCO2, sp.ACT(species::O2), sample.EH, sp.PE, sample.TEMP, sp.ACT(species::CH4), sp.PES, CO2TOT,
                   sp.PEDOX, sample.DENS, sp.PESATO, sp.MU, d.TDS, TOTALK, CARBALK, ELECT);
     layout::write(out, kPeLine, sp.PE, EQEH);
 }

@@ -38,23 +38,23 @@ void writeMoleRatios(RunState& s) {
             M(k) = floor;
             LOGACT(k) = -30.0;
         }
-        RATANAL(j) = ANALM(5) / ANALM(k);
-        RATCOMP(j) = M(5) / M(k);
+        RATANAL(j) = ANALM(species::CL) / ANALM(k);
+        RATCOMP(j) = M(species::CL) / M(k);
     }
-    RATANAL(9) = ANALM(1) / ANALM(2);
-    RATANAL(10) = ANALM(3) / ANALM(4);
-    RATCOMP(9) = M(1) / M(2);
-    RATCOMP(10) = M(3) / M(4);
+    RATANAL(9) = ANALM(species::CA) / ANALM(species::MG);
+    RATANAL(10) = ANALM(species::NA) / ANALM(species::K);
+    RATCOMP(9) = M(species::CA) / M(species::MG);
+    RATCOMP(10) = M(species::NA) / M(species::K);
 
     const double PH = s.sample.PH;
-    RATLOG(1) = 2 * PH + LOGACT(1);
-    RATLOG(2) = 2 * PH + LOGACT(2);
-    RATLOG(3) = PH + LOGACT(3);
-    RATLOG(4) = PH + LOGACT(4);
-    RATLOG(5) = 3 * PH + LOGACT(51);
-    RATLOG(6) = 2 * PH + LOGACT(8);
-    RATLOG(7) = LOGACT(1) - LOGACT(2);
-    RATLOG(8) = LOGACT(3) - LOGACT(4);
+    RATLOG(1) = 2 * PH + LOGACT(species::CA);
+    RATLOG(2) = 2 * PH + LOGACT(species::MG);
+    RATLOG(3) = PH + LOGACT(species::NA);
+    RATLOG(4) = PH + LOGACT(species::K);
+    RATLOG(5) = 3 * PH + LOGACT(species::AL);
+    RATLOG(6) = 2 * PH + LOGACT(species::FE);
+    RATLOG(7) = LOGACT(species::CA) - LOGACT(species::MG);
+    RATLOG(8) = LOGACT(species::NA) - LOGACT(species::K);
 
     layout::Sink& out = *s.files.report;
     layout::write(out, kSkip);

@@ -41,9 +41,9 @@ bool logIonActivityProducts(const RunState& s, Keyed<double, kReactions>& LOGIAP
         x[i] = a >= MINMOL ? std::log10(a) : kAbsent;
     }
     // Exchange-cation terms.
-    const double S = sp.GAMMA(1) * sp.M(1) + sp.GAMMA(2) * sp.M(2) + sp.GAMMA(3) * sp.M(3);
+    const double S = sp.GAMMA(species::CA) * sp.M(species::CA) + sp.GAMMA(species::MG) * sp.M(species::MG) + sp.GAMMA(species::NA) * sp.M(species::NA);
     x[iap::kSlotLW] = S > 0 ? std::log10(std::sqrt(S)) : kAbsent;
-    const double T = sp.GAMMA(3) * sp.M(3) + sp.GAMMA(4) * sp.M(4);
+    const double T = sp.GAMMA(species::NA) * sp.M(species::NA) + sp.GAMMA(species::K) * sp.M(species::K);
     x[iap::kSlotLY] = T > 0 ? std::log10(T) : kAbsent;
     x[iap::kSlotLAH2O] = sp.LAH2O;
     x[iap::kSlotPH] = s.sample.PH;

@@ -12,7 +12,7 @@ namespace {
 // Slots left out of the water activity and the ionic strength: the silica,
 // boron and sulfide input slots, the oxygen and methane activity carriers and
 // three unused species. Kept ascending: the sums walk it alongside.
-constexpr int kExcluded[] = {17, 35, 66, 70, 71, 72, 84, 87};
+constexpr int kExcluded[] = {species::H2S_TOT, species::SIO2_TOT, 66, species::O2, species::CH4, 72, 84, species::B_TOT};
 
 // Calls add(i) for every species that enters the sums, in species order.
 template <class Add>
@@ -60,19 +60,19 @@ void activityCoefficients(RunState& s) {
         double z2, size, linear;
     };
     static constexpr Fixed kFixed[] = {
-        {1, 4, f32(5.0), f32(0.165)},
-        {2, 4, f32(5.5), f32(0.20)},
-        {3, 1, f32(4.0), f32(0.075)},
-        {4, 1, f32(3.5), f32(0.015)},
-        {6, 4, f32(5.0), f32(-0.04)},
+        {species::CA, 4, f32(5.0), f32(0.165)},
+        {species::MG, 4, f32(5.5), f32(0.20)},
+        {species::NA, 1, f32(4.0), f32(0.075)},
+        {species::K, 1, f32(3.5), f32(0.015)},
+        {species::SO4, 4, f32(5.0), f32(-0.04)},
     };
     for (const Fixed& f : kFixed) {
         const double L = -A * f.z2 * sq / (1 + f.size * B * sq) + f.linear * mu;
         sp.GAMMA(f.species) = std::pow(10.0, L);
     }
-    sp.GAMMA(5) = sp.GAMMA(4);
+    sp.GAMMA(species::CL) = sp.GAMMA(species::K);
 
-    for (int i = 8; i <= s.NUMSP; ++i) {
+    for (int i = species::HCO3 + 1; i <= s.NUMSP; ++i) {  // every species after the seven major ions
         const int z = s.db.Z(i);
         double L;
         if (z == 0) {
@@ -86,15 +86,15 @@ void activityCoefficients(RunState& s) {
     }
 
     // Bicarbonate and carbonate keep the ion-size form also under Davies.
-    for (int i : {7, 18}) sp.GAMMA(i) = std::pow(10.0, debyeHueckelWithSize(A, B, sq, s.db.Z(i), s.db.DHA(i)));
+    for (int i : {species::HCO3, species::CO3}) sp.GAMMA(i) = std::pow(10.0, debyeHueckelWithSize(A, B, sq, s.db.Z(i), s.db.DHA(i)));
 
     // Dissolved carbonic acid: salting-out coefficient fitted in temperature.
     const double T = s.derived.TK;
     const double L86 = (f32(170.01) / T + f32(0.0013935) * T - f32(0.8798)) * mu +
                        (f32(28.81) / T + f32(0.0003641) * T - f32(0.2108)) * (mu * mu);
-    sp.GAMMA(86) = std::pow(10.0, L86);
-    sp.GAMMA(30) = sp.GAMMA(7);
-    sp.GAMMA(31) = std::pow(10.0, f32(-0.5) * mu);
+    sp.GAMMA(species::H2CO3) = std::pow(10.0, L86);
+    sp.GAMMA(species::CAHCO3_P) = sp.GAMMA(species::HCO3);
+    sp.GAMMA(species::CACO3) = std::pow(10.0, f32(-0.5) * mu);
 }
 
 void debyeHueckelParameters(RunState& s) {

@@ -11,8 +11,8 @@ namespace {
 // Alkalinity of the non-carbonate species, correction A.
 double correctionA(const RunState& s) {
     const auto& M = s.sp.M;
-    return s.sp.ALKIN - M(25) - 2 * M(26) - M(27) - M(37) - 2 * M(45) - M(47) - M(54) - M(67) - 2 * M(68) -
-           M(82);
+    return s.sp.ALKIN - M(species::H3SIO4_M) - 2 * M(species::H2SIO4_M2) - M(species::OH) - M(species::H2BO3_M) - 2 * M(species::PO4) - M(species::HPO4) - M(species::AL_OH_4_M) - M(species::HS_M) - 2 * M(species::S_M2) -
+           M(species::LIOH);
 }
 
 double sumOf(const RunState& s, std::initializer_list<int> species) {
@@ -26,11 +26,11 @@ double sumOf(const RunState& s, std::initializer_list<int> species) {
 double correctionB(const RunState& s) {
     const auto& M = s.sp.M;
     const double once =
-        sumOf(s, {76, 29, 19, 41, 11, 10, 99, 52, 106, 25, 37, 82, 89, 91, 38, 67, 48, 27});
-    const double twice = sumOf(s, {73, 74, 50, 61, 80, 100, 13, 77, 53, 26, 68, 47});
-    const double thrice = sumOf(s, {40, 75, 12, 78, 107, 115, 45});
-    const double x = once + 2 * twice + 3 * thrice + 4 * (M(54) + M(79)) - M(64) - M(63) - M(93) - 2 * M(96) +
-                     M(69) + 2 * M(97);
+        sumOf(s, {species::CAH2PO4_P, species::CAOH_P, species::MGOH_P, species::MGH2PO4_P, species::FEOH_P, species::FEOH_P2, species::FEH2PO4, species::ALOH_P2, species::MNOH_P, species::H3SIO4_M, species::H2BO3_M, species::LIOH, species::SROH_P, species::BAOH_P, species::NH3, species::HS_M, species::H2PO4, species::OH});
+    const double twice = sumOf(s, {species::MGHPO4, species::CAHPO4, species::NAHPO4_M, species::KHPO4_M, species::FE_OH_2, species::FEHPO4, species::FEHPO4_P, species::FE_OH_2_P, species::AL_OH_2_P, species::H2SIO4_M2, species::S_M2, species::HPO4});
+    const double thrice = sumOf(s, {species::MGPO4_M, species::CAPO4_M, species::FE_OH_3_M, species::FE_OH_3, species::MN_OH_3_M, species::HMNO2_M, species::PO4});
+    const double x = once + 2 * twice + 3 * thrice + 4 * (M(species::AL_OH_4_M) + M(species::FE_OH_4_M)) - M(species::H) - M(species::HSO4_M) - M(species::HCL) - 2 * M(species::H2SO4) +
+                     M(species::SRHCO3_P) + 2 * M(species::SRCO3);
     return s.sp.ALKIN - x;
 }
 
@@ -46,11 +46,11 @@ void carbonateBalance(RunState& s) {
     complexRatios(s, b, R);
     double L = 0;
     for (std::size_t j = 0; j < b.rows.size(); ++j) {
-        if (b.rows[j].form == 7) R[j] = R[j] * sp.ACT(64) * s.derived.KT(69);  // bicarbonate to carbonate
+        if (b.rows[j].form == species::HCO3) R[j] = R[j] * sp.ACT(species::H) * s.derived.KT(reaction::HCO3);  // bicarbonate to carbonate
         L += b.rows[j].alkalinity * R[j];
     }
     const double C = ratioSum(b, R);
-    const double g = sp.GAMMA(18);
+    const double g = sp.GAMMA(species::CO3);
 
     if (s.sample.CORALK == 2) {
         finishBalance(s, b, R, sp.TOT(Total::Carbonate) / (g * C + 1));
@@ -70,27 +70,27 @@ void sulfateBalance(RunState& s) {
     auto& sp = s.sp;
     if (!(sp.TOT(Total::Sulfate) > 0)) return;
     const Balance& b = tables::kSulfate;
-    static constexpr int r15 = rowOf(tables::kSulfate, 15);
-    static constexpr int r60 = rowOf(tables::kSulfate, 60);
-    static constexpr int r96 = rowOf(tables::kSulfate, 96);
+    static constexpr int feso4_p = rowOf(tables::kSulfate, species::FESO4_P);
+    static constexpr int al_so4_2 = rowOf(tables::kSulfate, species::AL_SO4_2);
+    static constexpr int h2so4 = rowOf(tables::kSulfate, species::H2SO4);
     updateBalance(s, b, sp.TOT(Total::Sulfate), [&](Ratios& R) {
-        R[r15] = R[r15] / sp.AE;
-        R[r60] = R[r60] * sp.ACT(6);
-        R[r96] = R[r96] * sp.ACT(64);
+        R[feso4_p] = R[feso4_p] / sp.AE;
+        R[al_so4_2] = R[al_so4_2] * sp.ACT(species::SO4);
+        R[h2so4] = R[h2so4] * sp.ACT(species::H);
     });
 }
 
 void fluorideBalance(RunState& s) {
     auto& sp = s.sp;
     if (!(sp.TOT(Total::Fluoride) > 0)) return;
-    static constexpr int r56 = rowOf(tables::kFluoride, 56);
-    static constexpr int r57 = rowOf(tables::kFluoride, 57);
-    static constexpr int r58 = rowOf(tables::kFluoride, 58);
-    const double a = sp.ACT(62);
+    static constexpr int alf2_p = rowOf(tables::kFluoride, species::ALF2_P);
+    static constexpr int alf3 = rowOf(tables::kFluoride, species::ALF3);
+    static constexpr int alf4_m = rowOf(tables::kFluoride, species::ALF4_M);
+    const double a = sp.ACT(species::F);
     updateBalance(s, tables::kFluoride, sp.TOT(Total::Fluoride), [&](Ratios& R) {
-        R[r56] = R[r56] * a;
-        R[r57] = R[r57] * (a * a);
-        R[r58] = R[r58] * (a * a * a);
+        R[alf2_p] = R[alf2_p] * a;
+        R[alf3] = R[alf3] * (a * a);
+        R[alf4_m] = R[alf4_m] * (a * a * a);
     });
 }
 
@@ -98,39 +98,39 @@ void phosphateBalance(RunState& s) {
     auto& sp = s.sp;
     if (!(sp.TOT(Total::Phosphate) > 0)) return;
     const Balance& b = tables::kPhosphate;
-    static constexpr int r13 = rowOf(tables::kPhosphate, 13);
-    static constexpr int r48 = rowOf(tables::kPhosphate, 48);
-    static constexpr int r99 = rowOf(tables::kPhosphate, 99);
-    const double h = sp.ACT(64);
-    const double u = h * s.derived.KT(16);
-    const double v = h * s.derived.KT(17) * h;
+    static constexpr int fehpo4_p = rowOf(tables::kPhosphate, species::FEHPO4_P);
+    static constexpr int h2po4 = rowOf(tables::kPhosphate, species::H2PO4);
+    static constexpr int feh2po4 = rowOf(tables::kPhosphate, species::FEH2PO4);
+    const double h = sp.ACT(species::H);
+    const double u = h * s.derived.KT(reaction::HPO4);
+    const double v = h * s.derived.KT(reaction::H2PO4) * h;
     updateBalance(s, b, sp.TOT(Total::Phosphate), [&](Ratios& R) {
         for (std::size_t j = 0; j < b.rows.size(); ++j) {
-            if (b.rows[j].form == 47) R[j] = R[j] * u;
-            if (b.rows[j].form == 48) R[j] = R[j] * v;
+            if (b.rows[j].form == species::HPO4) R[j] = R[j] * u;
+            if (b.rows[j].form == species::H2PO4) R[j] = R[j] * v;
         }
-        R[r13] = R[r13] / sp.AE;
-        R[r48] = R[r48] * h;
-        R[r99] = R[r99] / sp.AE;
+        R[fehpo4_p] = R[fehpo4_p] / sp.AE;
+        R[h2po4] = R[h2po4] * h;
+        R[feh2po4] = R[feh2po4] / sp.AE;
     });
 }
 
 void chlorideBalance(RunState& s) {
     auto& sp = s.sp;
     if (!(sp.TOT(Total::Chloride) > 0)) return;
-    static constexpr int r16 = rowOf(tables::kChloride, 16);
-    static constexpr int r28 = rowOf(tables::kChloride, 28);
-    static constexpr int r33 = rowOf(tables::kChloride, 33);
-    static constexpr int r104 = rowOf(tables::kChloride, 104);
-    static constexpr int r105 = rowOf(tables::kChloride, 105);
-    const double a = sp.ACT(5);
+    static constexpr int fecl_p2 = rowOf(tables::kChloride, species::FECL_P2);
+    static constexpr int fecl2_p = rowOf(tables::kChloride, species::FECL2_P);
+    static constexpr int fecl3 = rowOf(tables::kChloride, species::FECL3);
+    static constexpr int mncl2 = rowOf(tables::kChloride, species::MNCL2);
+    static constexpr int mncl3_m = rowOf(tables::kChloride, species::MNCL3_M);
+    const double a = sp.ACT(species::CL);
     const double e = sp.AE;
     updateBalance(s, tables::kChloride, sp.TOT(Total::Chloride), [&](Ratios& R) {
-        R[r16] = R[r16] / e;
-        R[r28] = a * R[r28] / e;
-        R[r33] = (a * a) * R[r33] / e;
-        R[r104] = R[r104] * a;
-        R[r105] = R[r105] * (a * a);
+        R[fecl_p2] = R[fecl_p2] / e;
+        R[fecl2_p] = a * R[fecl2_p] / e;
+        R[fecl3] = (a * a) * R[fecl3] / e;
+        R[mncl2] = R[mncl2] * a;
+        R[mncl3_m] = R[mncl3_m] * (a * a);
     });
 }
 

@@ -23,8 +23,8 @@ double fromLogK(const RunState& s, int species, int reaction, int peUnits) {
 }  // namespace
 
 void sulfideBalance(RunState& s) {
-    updateBalance(s, tables::kSulfide, s.sp.M(17));
-    s.sp.ACT(17) = s.sp.GAMMA(17) * s.sp.M(17);
+    updateBalance(s, tables::kSulfide, s.sp.M(species::H2S_TOT));
+    s.sp.ACT(species::H2S_TOT) = s.sp.GAMMA(species::H2S_TOT) * s.sp.M(species::H2S_TOT);
 }
 
 void ironBalance(RunState& s) {
@@ -35,23 +35,23 @@ void ironBalance(RunState& s) {
     }
     // Without a pe all iron stays ferrous, as analysed.
     for (const Complex& c : tables::kIron.rows) sp.M(c.species) = 0;
-    sp.ACT(8) = sp.GAMMA(8) * sp.M(8);
+    sp.ACT(species::FE) = sp.GAMMA(species::FE) * sp.M(species::FE);
 }
 
 void manganeseBalance(RunState& s) {
     auto& sp = s.sp;
     if (redoxGateOpen(s, sp.TOT(Total::Manganese))) {
-        static constexpr int r112 = rowOf(tables::kManganese, 112);
-        static constexpr int r113 = rowOf(tables::kManganese, 113);
+        static constexpr int mno4_m = rowOf(tables::kManganese, species::MNO4_M);
+        static constexpr int mno4_m2 = rowOf(tables::kManganese, species::MNO4_M2);
         updateBalance(s, tables::kManganese, sp.TOT(Total::Manganese), [&](Ratios& R) {
-            R[r112] = fromLogK(s, 112, 168, 5);
-            R[r113] = fromLogK(s, 113, 169, 4);
+            R[mno4_m] = fromLogK(s, species::MNO4_M, reaction::MNO4_M, 5);
+            R[mno4_m2] = fromLogK(s, species::MNO4_M2, reaction::MNO4_M2, 4);
         });
         return;
     }
     // Without a pe manganese is left out altogether, the free ion included.
-    for (int k = 101; k <= 113; ++k) sp.M(k) = 0;
-    sp.M(115) = 0;
+    for (int k = species::MN; k <= species::MNO4_M2; ++k) sp.M(k) = 0;
+    sp.M(species::HMNO2_M) = 0;
 }
 
 void cationBalances(RunState& s) {

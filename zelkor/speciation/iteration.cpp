@@ -59,11 +59,11 @@ IterationOutcome model(RunState& s) {
     const BalanceSums sums = massBalanceSums(s);
     anionBalances(s);
 
-    sp.ACT(85) = sp.GAMMA(85) * sp.M(85);
-    sp.ACT(98) = sp.GAMMA(98) * sp.M(98);
-    sp.ACT(27) = s.derived.KW * sp.AH2O * sp.AHINV;
-    sp.M(27) = sp.ACT(27) / sp.GAMMA(27);
-    sp.M(64) = 1 / (sp.GAMMA(64) * sp.AHINV);
+    sp.ACT(species::NO3) = sp.GAMMA(species::NO3) * sp.M(species::NO3);
+    sp.ACT(species::BR) = sp.GAMMA(species::BR) * sp.M(species::BR);
+    sp.ACT(species::OH) = s.derived.KW * sp.AH2O * sp.AHINV;
+    sp.M(species::OH) = sp.ACT(species::OH) / sp.GAMMA(species::OH);
+    sp.M(species::H) = 1 / (sp.GAMMA(species::H) * sp.AHINV);
 
     convergenceTest(s, sums);
     writeIterationReportLine(s);

@@ -42,11 +42,11 @@ BalanceSums massBalanceSums(const RunState& s) {
     const auto& M = s.sp.M;
     BalanceSums out{};
     if (s.sample.CORALK == 2) {
-        out.S[0] = M(18) + tableSum(s, tables::kCarbonate);
+        out.S[0] = M(species::CO3) + tableSum(s, tables::kCarbonate);
     } else {
         double alk = 0;
         for (const Complex& c : tables::kCarbonate.rows) alk += c.alkalinity * M(c.species);
-        out.S[0] = 2 * M(18) + alk;
+        out.S[0] = 2 * M(species::CO3) + alk;
     }
     out.S[1] = unitSum(s, tables::kSulfate);
     out.S[2] = unitSum(s, tables::kFluoride);

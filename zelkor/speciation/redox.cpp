@@ -36,7 +36,7 @@ bool ehToPe(RunState& s) {
     // Every source starts from "no pe"; a value left by an earlier sample never carries over.
     s.sp.PE = kNoValue;
     bool warn = false;
-    if (smp.PECALC == 0 && (s.sp.M(8) > 0 || s.sp.M(101) > 0)) {
+    if (smp.PECALC == 0 && (s.sp.M(species::FE) > 0 || s.sp.M(species::MN) > 0)) {
         s.sp.PE = 0;
         warn = true;
     }
@@ -49,8 +49,8 @@ void peFromDissolvedOxygen(RunState& s) {
     const double dox = s.sample.DOX;
     if (dox > 0) {
         const double o2 = f32(0.25) * std::log10(dox / 32000);
-        sp.PEDOX = -(s.sample.PH + std::log10(s.derived.KT(152)) + f32(0.5) * sp.LAH2O - o2);
-        sp.PESATO = -(s.sample.PH + std::log10(s.derived.KT(137)) + f32(0.5) * sp.LAH2O - o2);
+        sp.PEDOX = -(s.sample.PH + std::log10(s.derived.KT(reaction::DOX_PE)) + f32(0.5) * sp.LAH2O - o2);
+        sp.PESATO = -(s.sample.PH + std::log10(s.derived.KT(reaction::SATO)) + f32(0.5) * sp.LAH2O - o2);
     }
     if (s.sample.PECALC == 2) sp.PE = sp.PEDOX;
     if (s.sample.PECALC == 3) sp.PE = sp.PESATO;
@@ -58,9 +58,9 @@ void peFromDissolvedOxygen(RunState& s) {
 
 void peFromSulfide(RunState& s) {
     auto& sp = s.sp;
-    if (!(sp.ACT(14) * sp.ACT(6) > 0)) return;
-    sp.PES = f32(0.125) * s.derived.LOGKT(91) + f32(0.125) * std::log10(sp.ACT(6)) - f32(1.25) * s.sample.PH -
-             f32(0.125) * std::log10(sp.ACT(14)) - f32(0.5) * sp.LAH2O;
+    if (!(sp.ACT(species::H2S) * sp.ACT(species::SO4) > 0)) return;
+    sp.PES = f32(0.125) * s.derived.LOGKT(reaction::SO4_H2S) + f32(0.125) * std::log10(sp.ACT(species::SO4)) - f32(1.25) * s.sample.PH -
+             f32(0.125) * std::log10(sp.ACT(species::H2S)) - f32(0.5) * sp.LAH2O;
     if (s.sample.PECALC == 4) sp.PE = sp.PES;
 }
 
@@ -77,10 +77,10 @@ void oxygenAndMethane(RunState& s) {
     auto& sp = s.sp;
     const double ph = s.sample.PH;
     if (!(std::fabs(sp.PE) < 19)) return;
-    sp.ACT(70) = tenTo(4 * (ph + std::log10(s.derived.KT(94)) + sp.PE + f32(0.5) * sp.LAH2O));
-    if (sp.ACT(7) > 0) {
-        sp.LOGACH4 = std::log10(s.derived.KT(95)) - 8 * sp.PE - 9 * ph - 3 * sp.LAH2O + std::log10(sp.ACT(7));
-        if (sp.LOGACH4 >= -38) sp.ACT(71) = tenTo(sp.LOGACH4);
+    sp.ACT(species::O2) = tenTo(4 * (ph + std::log10(s.derived.KT(reaction::O2_H2O)) + sp.PE + f32(0.5) * sp.LAH2O));
+    if (sp.ACT(species::HCO3) > 0) {
+        sp.LOGACH4 = std::log10(s.derived.KT(reaction::HCO3_CH4)) - 8 * sp.PE - 9 * ph - 3 * sp.LAH2O + std::log10(sp.ACT(species::HCO3));
+        if (sp.LOGACH4 >= -38) sp.ACT(species::CH4) = tenTo(sp.LOGACH4);
     }
 }
 

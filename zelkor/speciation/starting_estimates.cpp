@@ -25,32 +25,32 @@ void startCarbonate(RunState& s) {
     const auto& KT = s.derived.KT;
     const double H = sp.AHINV;
     if (s.sample.CORALK != 2) {
-        const double r = 2 * H / (KT(69) * sp.GAMMA(18));
-        sp.M(7) = sp.ALKIN / (sp.GAMMA(7) * r + 1);
-        sp.ACT(7) = sp.GAMMA(7) * sp.M(7);
-        sp.M(18) = sp.ACT(7) * r / 2;
-        sp.M(86) = sp.ACT(7) * KT(36) / (sp.GAMMA(86) * H);
+        const double r = 2 * H / (KT(reaction::HCO3) * sp.GAMMA(species::CO3));
+        sp.M(species::HCO3) = sp.ALKIN / (sp.GAMMA(species::HCO3) * r + 1);
+        sp.ACT(species::HCO3) = sp.GAMMA(species::HCO3) * sp.M(species::HCO3);
+        sp.M(species::CO3) = sp.ACT(species::HCO3) * r / 2;
+        sp.M(species::H2CO3) = sp.ACT(species::HCO3) * KT(reaction::H2CO3) / (sp.GAMMA(species::H2CO3) * H);
     } else {
-        sp.M(7) = sp.ALKIN / ((KT(36) / (H * sp.GAMMA(86)) + H / (sp.GAMMA(18) * KT(69))) * sp.GAMMA(7) + 1);
-        sp.M(18) = sp.GAMMA(7) * sp.M(7) * H / (KT(69) * sp.GAMMA(18));
-        sp.M(86) = sp.GAMMA(7) * sp.M(7) * KT(36) / (sp.GAMMA(86) * H);
-        sp.ACT(7) = sp.GAMMA(7) * sp.M(7);
+        sp.M(species::HCO3) = sp.ALKIN / ((KT(reaction::H2CO3) / (H * sp.GAMMA(species::H2CO3)) + H / (sp.GAMMA(species::CO3) * KT(reaction::HCO3))) * sp.GAMMA(species::HCO3) + 1);
+        sp.M(species::CO3) = sp.GAMMA(species::HCO3) * sp.M(species::HCO3) * H / (KT(reaction::HCO3) * sp.GAMMA(species::CO3));
+        sp.M(species::H2CO3) = sp.GAMMA(species::HCO3) * sp.M(species::HCO3) * KT(reaction::H2CO3) / (sp.GAMMA(species::H2CO3) * H);
+        sp.ACT(species::HCO3) = sp.GAMMA(species::HCO3) * sp.M(species::HCO3);
     }
-    sp.ACT(18) = sp.GAMMA(18) * sp.M(18);
-    sp.ACT(86) = sp.GAMMA(86) * sp.M(86);
+    sp.ACT(species::CO3) = sp.GAMMA(species::CO3) * sp.M(species::CO3);
+    sp.ACT(species::H2CO3) = sp.GAMMA(species::H2CO3) * sp.M(species::H2CO3);
 }
 
 void startPhosphate(RunState& s) {
     auto& sp = s.sp;
     const auto& KT = s.derived.KT;
     const double H = sp.AHINV;
-    sp.M(45) = sp.TOT(Total::Phosphate) / (sp.GAMMA(45) * KT(17) / ((H * H) * sp.GAMMA(48)) +
-                            KT(16) * sp.GAMMA(45) / (sp.GAMMA(47) * H) + 1);
-    sp.ACT(45) = sp.GAMMA(45) * sp.M(45);
-    sp.ACT(47) = sp.ACT(45) * KT(16) / H;
-    sp.M(47) = sp.ACT(47) / sp.GAMMA(47);
-    sp.ACT(48) = sp.ACT(45) * KT(17) / (H * H);
-    sp.M(48) = sp.ACT(48) / sp.GAMMA(48);
+    sp.M(species::PO4) = sp.TOT(Total::Phosphate) / (sp.GAMMA(species::PO4) * KT(reaction::H2PO4) / ((H * H) * sp.GAMMA(species::H2PO4)) +
+                            KT(reaction::HPO4) * sp.GAMMA(species::PO4) / (sp.GAMMA(species::HPO4) * H) + 1);
+    sp.ACT(species::PO4) = sp.GAMMA(species::PO4) * sp.M(species::PO4);
+    sp.ACT(species::HPO4) = sp.ACT(species::PO4) * KT(reaction::HPO4) / H;
+    sp.M(species::HPO4) = sp.ACT(species::HPO4) / sp.GAMMA(species::HPO4);
+    sp.ACT(species::H2PO4) = sp.ACT(species::PO4) * KT(reaction::H2PO4) / (H * H);
+    sp.M(species::H2PO4) = sp.ACT(species::H2PO4) / sp.GAMMA(species::H2PO4);
 }
 
 }  // namespace
@@ -60,24 +60,24 @@ void set(RunState& s) {
     sp.AH2O = 1;
     sp.GAMMA.fill(1.0);
 
-    sp.ALKIN = 2 * sp.M(18) + sp.M(7);
+    sp.ALKIN = 2 * sp.M(species::CO3) + sp.M(species::HCO3);
     sp.TOT(Total::Carbonate) = sp.ALKIN;
-    if (s.sample.CORALK == 2) sp.ALKIN = sp.M(18) + sp.M(7) + sp.M(86);
+    if (s.sample.CORALK == 2) sp.ALKIN = sp.M(species::CO3) + sp.M(species::HCO3) + sp.M(species::H2CO3);
 
     for (const TotalSlot& t : kTotalSlots) sp.TOT(t.k) = sp.M(t.species);
     // These slots only carried the silica and boron inputs.
-    sp.M(35) = 0;
-    sp.M(87) = 0;
+    sp.M(species::SIO2_TOT) = 0;
+    sp.M(species::B_TOT) = 0;
 
     sp.AHINV = std::pow(10.0, s.sample.PH);
-    sp.ACT(64) = std::pow(10.0, -s.sample.PH);
-    for (int i : {5, 6, 62, 85, 98}) sp.ACT(i) = sp.GAMMA(i) * sp.M(i);
+    sp.ACT(species::H) = std::pow(10.0, -s.sample.PH);
+    for (int i : {species::CL, species::SO4, species::F, species::NO3, species::BR}) sp.ACT(i) = sp.GAMMA(i) * sp.M(i);
 
-    sp.ACT(27) = s.derived.KW * sp.AH2O * sp.AHINV;
-    sp.M(27) = sp.ACT(27) / sp.GAMMA(27);
-    sp.M(64) = 1 / (sp.GAMMA(64) * sp.AHINV);
-    sp.ACT(63) = s.derived.KT(90) * sp.ACT(6) / sp.AHINV;
-    sp.M(63) = sp.ACT(63) / sp.GAMMA(63);
+    sp.ACT(species::OH) = s.derived.KW * sp.AH2O * sp.AHINV;
+    sp.M(species::OH) = sp.ACT(species::OH) / sp.GAMMA(species::OH);
+    sp.M(species::H) = 1 / (sp.GAMMA(species::H) * sp.AHINV);
+    sp.ACT(species::HSO4_M) = s.derived.KT(reaction::HSO4_M) * sp.ACT(species::SO4) / sp.AHINV;
+    sp.M(species::HSO4_M) = sp.ACT(species::HSO4_M) / sp.GAMMA(species::HSO4_M);
 
     startCarbonate(s);
     startPhosphate(s);

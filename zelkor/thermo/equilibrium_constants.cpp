@@ -15,8 +15,8 @@ bool listed(const Keyed<std::int32_t, kMaxAlterations>& list, int count, int r) 
     return false;
 }
 
-constexpr int kWaterReaction = 153;
-constexpr int kReactionWithKw = 26;
+constexpr int kWaterReaction = reaction::H2O;
+constexpr int kReactionWithKw = reaction::H2BO3_M;
 
 }  // namespace
 
