@@ -61,7 +61,6 @@ public:
     bool open(const std::string& path);
     // True when everything written so far reached the file.
     bool close();
-    bool isOpen() const { return file_ != nullptr; }
     void put(std::string_view text, bool endLine) override;
 private:
     std::FILE* file_ = nullptr;
@@ -76,7 +75,6 @@ public:
     ~FileSource() override;
     bool open(const std::string& path);
     void close();
-    bool isOpen() const { return file_ != nullptr; }
     // True when reading stopped on an I/O error rather than at the end.
     bool failed() const { return failed_; }
     bool next(std::string_view& record) override;

@@ -18,12 +18,6 @@ public:
 
 }  // namespace
 
-PrepOutcome prep(RunState& s) {
-    readSampleRecords(s);
-    if (s.ISKIP == 1) return PrepOutcome::Rejected;
-    return prepareMolalities(s);
-}
-
 PrepOutcome prepareMolalities(RunState& s) {
     convertUnits(s);
     if (s.ISKIP == 1) return PrepOutcome::Rejected;

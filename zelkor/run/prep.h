@@ -1,16 +1,14 @@
 #pragma once
-// Preparation of one sample: its records, option records, constants at the
-// sample temperature, molalities, totals, redox start and opening report blocks.
+// Preparation of one sample once its records are read: units, molalities,
+// totals, redox start, the opening report blocks and the data checks.
 #include "zelkor/run_state.h"
 
 namespace zelkor {
 
 enum class PrepOutcome { Ready, Rejected };
 
-// The whole preparation in order; a rejected sample also has ISKIP = 1.
-PrepOutcome prep(RunState& s);
-
-// The preparation after the records: units, totals, redox start and checks.
+// The preparation after the records (read by startSample): units, totals, redox
+// start and checks; a rejected sample also has ISKIP = 1.
 PrepOutcome prepareMolalities(RunState& s);
 
 // Eh and the starting pe, the opening report blocks, the pH and charge-balance
