@@ -5,6 +5,7 @@
 #include <string>
 
 #include "layout/io.h"
+#include "format/input_format.h"
 #include "layout/layout.h"
 
 namespace {
@@ -24,7 +25,7 @@ private:
 };
 
 void optionRecord(benchmark::State& state) {
-    static const layout::Layout kRecord("(A4,1X,5(I3,E12.5))");
+    static const layout::Layout kRecord(input_format::kOptionPairs);
     RepeatSource in("CONC  17 .12345E+02 18 .50000E-03 39 .10000E+01  0 .00000E+00  0 .00000E+00");
     layout::Text<4> key;
     std::int32_t k[5];

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "format/input_format.h"
+
 namespace melvo {
 
 namespace {

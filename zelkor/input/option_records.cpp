@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "format/input_format.h"
 #include "layout/layout.h"
 #include "zelkor/thermo/equilibrium_constants.h"
 #include "zelkor/input/input_warnings.h"

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "format/input_format.h"
 #include "layout/layout.h"
 #include "zelkor/report/opening_blocks.h"
 #include "zelkor/thermo/equilibrium_constants.h"

@@ -1,5 +1,6 @@
 #include "zelkor/run/sample_steps.h"
 
+#include "format/input_format.h"
 #include "layout/layout.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/report/converged_report.h"
@@ -15,7 +16,7 @@ constexpr int kIterationLimit = 25;
 }  // namespace
 
 SampleStart startSample(RunState& s) {
-    static const layout::Layout kTitle("(A80)");
+    static const layout::Layout kTitle(input_format::kTitleRecord);
     static const layout::Layout kTitleFailed("(5X,'ERROR ON READING TITLE (1ST RECORD) FROM FILE ',A11)");
     const layout::ReadResult res = layout::read(*s.files.input, kTitle, s.sample.TITLE);
     if (res == layout::ReadResult::End) return SampleStart::End;

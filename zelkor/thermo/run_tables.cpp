@@ -1,5 +1,8 @@
 #include "zelkor/thermo/run_tables.h"
 
+#include "format/input_format.h"
+#include "format/log_k_expressions.h"
+
 namespace zelkor {
 
 void setStartOfRun(RunState& s) {
