@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "format/input_format.h"
 #include "layout/io.h"
 #include "layout/layout.h"
 
@@ -147,7 +148,7 @@ TEST(ReadA, LineBufferAndSingleCharacters) {
 }
 
 TEST(Read, ShortRecordReadsItsMissingFieldsAsZeros) {
-    Layout l("(A4,1X,5(I3,E12.5))");
+    Layout l(input_format::kOptionPairs);
     StringSource in("CONC  17  .15000E+01");
     layout::Text<4> key;
     std::int32_t k[5] = {9, 9, 9, 9, 9};
@@ -164,7 +165,7 @@ TEST(Read, ShortRecordReadsItsMissingFieldsAsZeros) {
 }
 
 TEST(Read, ParameterRecord) {
-    Layout l("(5F7.3,2F7.4,1X,9I1,2I3,15X)");
+    Layout l(input_format::kParameterRecord);
     StringSource in(" 25.000  7.200 99.000 99.000 99.000 1.0000 0.0000 210000000  3  0");
     double r[7];
     std::int32_t flags[9], counts[2];
