@@ -39,24 +39,24 @@ inline constexpr char kExpressionRecord[] = "(A4,1X,I3,E12.5,5(3X,E12.5))";
 inline constexpr char kEndRecord[] = "(80X)";
 
 // ---- Option-record keys, in the order the records must come.
-inline constexpr char kConcKey[] = "CONC";    // a concentration for any species
-inline constexpr char kErorKey[] = "EROR";    // the five convergence criteria
-inline constexpr char kDelhKey[] = "DELH";    // a reaction's enthalpy
-inline constexpr char kTablKey[] = "TABL";    // a reaction's log K at 25 C
-inline constexpr char kLogKKey[] = "LOGK";    // a reaction's analytical expression
+inline constexpr char kConcKey[] = "CONC";  // a concentration for any species
+inline constexpr char kErorKey[] = "EROR";  // the five convergence criteria
+inline constexpr char kDelhKey[] = "DELH";  // a reaction's enthalpy
+inline constexpr char kTablKey[] = "TABL";  // a reaction's log K at 25 C
+inline constexpr char kLogKKey[] = "LOGK";  // a reaction's analytical expression
 inline constexpr const char* kOptionKeys[5] = {kConcKey, kErorKey, kDelhKey, kTablKey, kLogKKey};
 
 // ---- Species.
 // The species of the two concentration records, in record order.
 inline constexpr std::int32_t kRecordSpecies[12] = {
-    species::CA,   species::MG,      species::NA, species::K,       species::CL,  species::SO4,
-    species::HCO3, species::SIO2_TOT, species::FE, species::PO4,    species::SR,  species::F,
+    species::CA,   species::MG,       species::NA, species::K,   species::CL, species::SO4,
+    species::HCO3, species::SIO2_TOT, species::FE, species::PO4, species::SR, species::F,
 };
 // The editor's optional concentrations, each written as a CONC record, in the editor's order.
 // H2CO3 is among them: the model stores a CONC value for it and does not use it.
 inline constexpr std::int32_t kOptionalSpecies[11] = {
-    species::H2S_TOT, species::CO3, species::NH4,   species::AL,   species::LI, species::NO3,
-    species::H2CO3,   species::B_TOT, species::BA, species::BR,   species::MN,
+    species::H2S_TOT, species::CO3,   species::NH4, species::AL, species::LI, species::NO3,
+    species::H2CO3,   species::B_TOT, species::BA,  species::BR, species::MN,
 };
 // The model's 22 input species: the record species, then the optional ones it uses.
 inline constexpr int kInputSpeciesCount = 22;

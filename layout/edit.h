@@ -4,7 +4,7 @@
 
 namespace layout {
 
-// One edit of a parsed layout. Shared by the walker, the write edits and the read edits.
+// Shared by the parser, the walker, the write edits and the read edits.
 struct Edit {
     enum class Kind : std::uint8_t {
         X,         // n blanks / skip n

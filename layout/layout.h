@@ -2,16 +2,16 @@
 // The layout engine: fixed-column layouts such as "(5F7.3,2F7.4,1X,9I1,2I3,15X)",
 // parsed once and then used for formatted writes and reads, plus list reading.
 //
-//   static const layout::Layout kLine("(1X,I3,1X,A8,F9.4)");
+//   static const layout::Layout kLine("(1X,I3,1X,A8,F9.4)");   // checked as it compiles
 //   layout::write(report, kLine, k, name, value);
 //   layout::ReadResult r = layout::read(input, kRecord, key, ik, val);
 //   layout::listRead(database, name, charge, gfw, dha);
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <concepts>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
 #include "layout/edit.h"
 #include "layout/io.h"

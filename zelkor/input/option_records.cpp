@@ -168,10 +168,10 @@ void applyOptionRecords(RunState& s) {
         "(1X,'NEW DATA *** DELTA H FOR REACTION ',I3,1X,A8,' HAS BEEN CHANGED TO ',F9.4)");
     static const layout::Layout kLogKto(
         "(1X,'NEW DATA *** LOGKTO  FOR REACTION ',I3,1X,A8,' HAS BEEN CHANGED TO ',F9.4)");
-    static const Alteration kDelh{
-        input_format::kDelhKey, "DELH RECORD", "DELH CHANGES", &Database::DH, &RunTables::NDHALT, &RunTables::DHALT, &kDeltaH};
-    static const Alteration kTabl{
-        input_format::kTablKey, "TABL RECORD", "TABL CHANGES", &Database::LOGKTO, &RunTables::NLKALT, &RunTables::LKALT, &kLogKto};
+    static const Alteration kDelh{input_format::kDelhKey, "DELH RECORD",     "DELH CHANGES", &Database::DH,
+                                  &RunTables::NDHALT,     &RunTables::DHALT, &kDeltaH};
+    static const Alteration kTabl{input_format::kTablKey, "TABL RECORD",     "TABL CHANGES", &Database::LOGKTO,
+                                  &RunTables::NLKALT,     &RunTables::LKALT, &kLogKto};
 
     OptionRecord r;
     read(s, r);

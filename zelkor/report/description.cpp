@@ -31,21 +31,38 @@ double weightedSum(const RunState& s, std::initializer_list<Group> groups) {
 }
 
 double totalAlkalinity(const RunState& s) {
-    return weightedSum(s, {
-        {1, {species::HCO3, species::FEOH_P2, species::FEOH_P, species::MGOH_P, species::MGHCO3_P, species::H3SIO4_M, species::OH, species::CAOH_P, species::CAHCO3_P, species::H2BO3_M, species::NH3, species::MGH2PO4_P, species::NAHCO3, species::H2PO4, species::ALOH_P2, species::HS_M, species::SRHCO3_P, species::CAH2PO4_P, species::LIOH, species::SROH_P, species::BAOH_P, species::FEH2PO4, species::MNOH_P, species::MNHCO3_P}},
-        {2, {species::FEHPO4_P, species::CO3, species::MGCO3, species::H2SIO4_M2, species::CACO3, species::NACO3_M, species::HPO4, species::NAHPO4_M, species::AL_OH_2_P, species::KHPO4_M, species::S_M2, species::MGHPO4, species::CAHPO4, species::FE_OH_2_P, species::FE_OH_2, species::SRCO3, species::FEHPO4}},
-        {3, {species::FE_OH_3_M, species::MGPO4_M, species::PO4, species::CAPO4_M, species::FE_OH_3, species::MN_OH_3_M, species::HMNO2_M}},
-        {4, {species::AL_OH_4_M, species::FE_OH_4_M}},
-        {-1, {species::HSO4_M, species::H, species::HCL}},
-        {-2, {species::H2SO4}},
-    }) * 1000;
+    return weightedSum(
+               s,
+               {
+                   {1, {species::HCO3,     species::FEOH_P2,   species::FEOH_P,    species::MGOH_P,   species::MGHCO3_P,
+                        species::H3SIO4_M, species::OH,        species::CAOH_P,    species::CAHCO3_P, species::H2BO3_M,
+                        species::NH3,      species::MGH2PO4_P, species::NAHCO3,    species::H2PO4,    species::ALOH_P2,
+                        species::HS_M,     species::SRHCO3_P,  species::CAH2PO4_P, species::LIOH,     species::SROH_P,
+                        species::BAOH_P,   species::FEH2PO4,   species::MNOH_P,    species::MNHCO3_P}},
+                   {2,
+                    {species::FEHPO4_P, species::CO3, species::MGCO3, species::H2SIO4_M2, species::CACO3,
+                     species::NACO3_M, species::HPO4, species::NAHPO4_M, species::AL_OH_2_P, species::KHPO4_M,
+                     species::S_M2, species::MGHPO4, species::CAHPO4, species::FE_OH_2_P, species::FE_OH_2,
+                     species::SRCO3, species::FEHPO4}},
+                   {3,
+                    {species::FE_OH_3_M, species::MGPO4_M, species::PO4, species::CAPO4_M, species::FE_OH_3,
+                     species::MN_OH_3_M, species::HMNO2_M}},
+                   {4, {species::AL_OH_4_M, species::FE_OH_4_M}},
+                   {-1, {species::HSO4_M, species::H, species::HCL}},
+                   {-2, {species::H2SO4}},
+               }) *
+           1000;
 }
 
 double carbonateAlkalinity(const RunState& s) {
-    return weightedSum(s, {
-        {1, {species::HCO3, species::MGHCO3_P, species::CAHCO3_P, species::NAHCO3, species::SRHCO3_P, species::MNHCO3_P}},
-        {2, {species::CO3, species::MGCO3, species::CACO3, species::NACO3_M, species::SRCO3}},
-    }) * 1000;
+    return weightedSum(s,
+                       {
+                           {1,
+                            {species::HCO3, species::MGHCO3_P, species::CAHCO3_P, species::NAHCO3, species::SRHCO3_P,
+                             species::MNHCO3_P}},
+                           {2, {species::CO3, species::MGCO3, species::CACO3, species::NACO3_M, species::SRCO3}},
+                       }) *
+           1000;
 }
 
 // Dissolved carbonate in moles of carbon. The strontium carbonate complex
@@ -53,7 +70,9 @@ double carbonateAlkalinity(const RunState& s) {
 // the alkalinity only.
 double totalCarbonate(const RunState& s) {
     double sum = 0;
-    for (int k : {species::HCO3, species::CO3, species::MGCO3, species::MGHCO3_P, species::CAHCO3_P, species::CACO3, species::NACO3_M, species::NAHCO3, species::SRHCO3_P, species::H2CO3, species::MNHCO3_P}) sum += s.sp.M(k);
+    for (int k : {species::HCO3, species::CO3, species::MGCO3, species::MGHCO3_P, species::CAHCO3_P, species::CACO3,
+                  species::NACO3_M, species::NAHCO3, species::SRHCO3_P, species::H2CO3, species::MNHCO3_P})
+        sum += s.sp.M(k);
     return sum + s.sp.M(species::SRCO3);
 }
 
@@ -116,9 +135,9 @@ void writeDescription(RunState& s) {
     layout::write(out, kTitle, sample.TITLE);
     layout::write(out, kSkip);
     layout::write(out, kSkip);
-    layout::write(out, kBlock, sp.AH2O, d.EPMCAT, EPMCATC, sample.PH, PCO2, d.EPMAN, EPMANC,
-                  LOGPCO2, sp.ACT(species::O2), sample.EH, sp.PE, sample.TEMP, sp.ACT(species::CH4), sp.PES, CO2TOT,
-                  sp.PEDOX, sample.DENS, sp.PESATO, sp.MU, d.TDS, TOTALK, CARBALK, ELECT);
+    layout::write(out, kBlock, sp.AH2O, d.EPMCAT, EPMCATC, sample.PH, PCO2, d.EPMAN, EPMANC, LOGPCO2,
+                  sp.ACT(species::O2), sample.EH, sp.PE, sample.TEMP, sp.ACT(species::CH4), sp.PES, CO2TOT, sp.PEDOX,
+                  sample.DENS, sp.PESATO, sp.MU, d.TDS, TOTALK, CARBALK, ELECT);
     layout::write(out, kPeLine, sp.PE, EQEH);
 }
 

@@ -41,7 +41,8 @@ bool logIonActivityProducts(const RunState& s, Keyed<double, kReactions>& LOGIAP
         x[i] = a >= MINMOL ? std::log10(a) : kAbsent;
     }
     // Exchange-cation terms.
-    const double S = sp.GAMMA(species::CA) * sp.M(species::CA) + sp.GAMMA(species::MG) * sp.M(species::MG) + sp.GAMMA(species::NA) * sp.M(species::NA);
+    const double S = sp.GAMMA(species::CA) * sp.M(species::CA) + sp.GAMMA(species::MG) * sp.M(species::MG) +
+                     sp.GAMMA(species::NA) * sp.M(species::NA);
     x[iap::kSlotLW] = S > 0 ? std::log10(std::sqrt(S)) : kAbsent;
     const double T = sp.GAMMA(species::NA) * sp.M(species::NA) + sp.GAMMA(species::K) * sp.M(species::K);
     x[iap::kSlotLY] = T > 0 ? std::log10(T) : kAbsent;

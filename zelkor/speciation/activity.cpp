@@ -12,7 +12,8 @@ namespace {
 // Slots left out of the water activity and the ionic strength: the silica,
 // boron and sulfide input slots, the oxygen and methane activity carriers and
 // three unused species. Kept ascending: the sums walk it alongside.
-constexpr int kExcluded[] = {species::H2S_TOT, species::SIO2_TOT, 66, species::O2, species::CH4, 72, 84, species::B_TOT};
+constexpr int kExcluded[] = {species::H2S_TOT, species::SIO2_TOT, 66, species::O2, species::CH4, 72, 84,
+                             species::B_TOT};
 
 // Calls add(i) for every species that enters the sums, in species order.
 template <class Add>
@@ -60,10 +61,8 @@ void activityCoefficients(RunState& s) {
         double z2, size, linear;
     };
     static constexpr Fixed kFixed[] = {
-        {species::CA, 4, f32(5.0), f32(0.165)},
-        {species::MG, 4, f32(5.5), f32(0.20)},
-        {species::NA, 1, f32(4.0), f32(0.075)},
-        {species::K, 1, f32(3.5), f32(0.015)},
+        {species::CA, 4, f32(5.0), f32(0.165)},  {species::MG, 4, f32(5.5), f32(0.20)},
+        {species::NA, 1, f32(4.0), f32(0.075)},  {species::K, 1, f32(3.5), f32(0.015)},
         {species::SO4, 4, f32(5.0), f32(-0.04)},
     };
     for (const Fixed& f : kFixed) {
@@ -86,7 +85,8 @@ void activityCoefficients(RunState& s) {
     }
 
     // Bicarbonate and carbonate keep the ion-size form also under Davies.
-    for (int i : {species::HCO3, species::CO3}) sp.GAMMA(i) = std::pow(10.0, debyeHueckelWithSize(A, B, sq, s.db.Z(i), s.db.DHA(i)));
+    for (int i : {species::HCO3, species::CO3})
+        sp.GAMMA(i) = std::pow(10.0, debyeHueckelWithSize(A, B, sq, s.db.Z(i), s.db.DHA(i)));
 
     // Dissolved carbonic acid: salting-out coefficient fitted in temperature.
     const double T = s.derived.TK;

@@ -11,7 +11,8 @@ namespace {
 // Alkalinity of the non-carbonate species, correction A.
 double correctionA(const RunState& s) {
     const auto& M = s.sp.M;
-    return s.sp.ALKIN - M(species::H3SIO4_M) - 2 * M(species::H2SIO4_M2) - M(species::OH) - M(species::H2BO3_M) - 2 * M(species::PO4) - M(species::HPO4) - M(species::AL_OH_4_M) - M(species::HS_M) - 2 * M(species::S_M2) -
+    return s.sp.ALKIN - M(species::H3SIO4_M) - 2 * M(species::H2SIO4_M2) - M(species::OH) - M(species::H2BO3_M) -
+           2 * M(species::PO4) - M(species::HPO4) - M(species::AL_OH_4_M) - M(species::HS_M) - 2 * M(species::S_M2) -
            M(species::LIOH);
 }
 
@@ -25,11 +26,17 @@ double sumOf(const RunState& s, std::initializer_list<int> species) {
 // and the acid species that take alkalinity away.
 double correctionB(const RunState& s) {
     const auto& M = s.sp.M;
-    const double once =
-        sumOf(s, {species::CAH2PO4_P, species::CAOH_P, species::MGOH_P, species::MGH2PO4_P, species::FEOH_P, species::FEOH_P2, species::FEH2PO4, species::ALOH_P2, species::MNOH_P, species::H3SIO4_M, species::H2BO3_M, species::LIOH, species::SROH_P, species::BAOH_P, species::NH3, species::HS_M, species::H2PO4, species::OH});
-    const double twice = sumOf(s, {species::MGHPO4, species::CAHPO4, species::NAHPO4_M, species::KHPO4_M, species::FE_OH_2, species::FEHPO4, species::FEHPO4_P, species::FE_OH_2_P, species::AL_OH_2_P, species::H2SIO4_M2, species::S_M2, species::HPO4});
-    const double thrice = sumOf(s, {species::MGPO4_M, species::CAPO4_M, species::FE_OH_3_M, species::FE_OH_3, species::MN_OH_3_M, species::HMNO2_M, species::PO4});
-    const double x = once + 2 * twice + 3 * thrice + 4 * (M(species::AL_OH_4_M) + M(species::FE_OH_4_M)) - M(species::H) - M(species::HSO4_M) - M(species::HCL) - 2 * M(species::H2SO4) +
+    const double once = sumOf(
+        s, {species::CAH2PO4_P, species::CAOH_P, species::MGOH_P, species::MGH2PO4_P, species::FEOH_P, species::FEOH_P2,
+            species::FEH2PO4, species::ALOH_P2, species::MNOH_P, species::H3SIO4_M, species::H2BO3_M, species::LIOH,
+            species::SROH_P, species::BAOH_P, species::NH3, species::HS_M, species::H2PO4, species::OH});
+    const double twice = sumOf(s, {species::MGHPO4, species::CAHPO4, species::NAHPO4_M, species::KHPO4_M,
+                                   species::FE_OH_2, species::FEHPO4, species::FEHPO4_P, species::FE_OH_2_P,
+                                   species::AL_OH_2_P, species::H2SIO4_M2, species::S_M2, species::HPO4});
+    const double thrice = sumOf(s, {species::MGPO4_M, species::CAPO4_M, species::FE_OH_3_M, species::FE_OH_3,
+                                    species::MN_OH_3_M, species::HMNO2_M, species::PO4});
+    const double x = once + 2 * twice + 3 * thrice + 4 * (M(species::AL_OH_4_M) + M(species::FE_OH_4_M)) -
+                     M(species::H) - M(species::HSO4_M) - M(species::HCL) - 2 * M(species::H2SO4) +
                      M(species::SRHCO3_P) + 2 * M(species::SRCO3);
     return s.sp.ALKIN - x;
 }
@@ -46,7 +53,8 @@ void carbonateBalance(RunState& s) {
     complexRatios(s, b, R);
     double L = 0;
     for (std::size_t j = 0; j < b.rows.size(); ++j) {
-        if (b.rows[j].form == species::HCO3) R[j] = R[j] * sp.ACT(species::H) * s.derived.KT(reaction::HCO3);  // bicarbonate to carbonate
+        if (b.rows[j].form == species::HCO3)
+            R[j] = R[j] * sp.ACT(species::H) * s.derived.KT(reaction::HCO3);  // bicarbonate to carbonate
         L += b.rows[j].alkalinity * R[j];
     }
     const double C = ratioSum(b, R);

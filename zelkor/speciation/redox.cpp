@@ -59,8 +59,8 @@ void peFromDissolvedOxygen(RunState& s) {
 void peFromSulfide(RunState& s) {
     auto& sp = s.sp;
     if (!(sp.ACT(species::H2S) * sp.ACT(species::SO4) > 0)) return;
-    sp.PES = f32(0.125) * s.derived.LOGKT(reaction::SO4_H2S) + f32(0.125) * std::log10(sp.ACT(species::SO4)) - f32(1.25) * s.sample.PH -
-             f32(0.125) * std::log10(sp.ACT(species::H2S)) - f32(0.5) * sp.LAH2O;
+    sp.PES = f32(0.125) * s.derived.LOGKT(reaction::SO4_H2S) + f32(0.125) * std::log10(sp.ACT(species::SO4)) -
+             f32(1.25) * s.sample.PH - f32(0.125) * std::log10(sp.ACT(species::H2S)) - f32(0.5) * sp.LAH2O;
     if (s.sample.PECALC == 4) sp.PE = sp.PES;
 }
 
@@ -79,7 +79,8 @@ void oxygenAndMethane(RunState& s) {
     if (!(std::fabs(sp.PE) < 19)) return;
     sp.ACT(species::O2) = tenTo(4 * (ph + std::log10(s.derived.KT(reaction::O2_H2O)) + sp.PE + f32(0.5) * sp.LAH2O));
     if (sp.ACT(species::HCO3) > 0) {
-        sp.LOGACH4 = std::log10(s.derived.KT(reaction::HCO3_CH4)) - 8 * sp.PE - 9 * ph - 3 * sp.LAH2O + std::log10(sp.ACT(species::HCO3));
+        sp.LOGACH4 = std::log10(s.derived.KT(reaction::HCO3_CH4)) - 8 * sp.PE - 9 * ph - 3 * sp.LAH2O +
+                     std::log10(sp.ACT(species::HCO3));
         if (sp.LOGACH4 >= -38) sp.ACT(species::CH4) = tenTo(sp.LOGACH4);
     }
 }

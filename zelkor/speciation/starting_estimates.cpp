@@ -12,11 +12,11 @@ struct TotalSlot {
 };
 // Where each analytical total is delivered by the preparation.
 constexpr TotalSlot kTotalSlots[] = {
-    {Total::Silica, species::SIO2_TOT}, {Total::Calcium, species::CA},     {Total::Magnesium, species::MG},
-    {Total::Potassium, species::K},     {Total::Sodium, species::NA},      {Total::Sulfate, species::SO4},
-    {Total::Iron, species::FE},         {Total::Phosphate, species::PO4},  {Total::Aluminium, species::AL},
-    {Total::Fluoride, species::F},      {Total::Boron, species::B_TOT},    {Total::Lithium, species::LI},
-    {Total::Ammonium, species::NH4},    {Total::Strontium, species::SR},   {Total::Barium, species::BA},
+    {Total::Silica, species::SIO2_TOT}, {Total::Calcium, species::CA},    {Total::Magnesium, species::MG},
+    {Total::Potassium, species::K},     {Total::Sodium, species::NA},     {Total::Sulfate, species::SO4},
+    {Total::Iron, species::FE},         {Total::Phosphate, species::PO4}, {Total::Aluminium, species::AL},
+    {Total::Fluoride, species::F},      {Total::Boron, species::B_TOT},   {Total::Lithium, species::LI},
+    {Total::Ammonium, species::NH4},    {Total::Strontium, species::SR},  {Total::Barium, species::BA},
     {Total::Chloride, species::CL},     {Total::Manganese, species::MN},
 };
 
@@ -31,9 +31,14 @@ void startCarbonate(RunState& s) {
         sp.M(species::CO3) = sp.ACT(species::HCO3) * r / 2;
         sp.M(species::H2CO3) = sp.ACT(species::HCO3) * KT(reaction::H2CO3) / (sp.GAMMA(species::H2CO3) * H);
     } else {
-        sp.M(species::HCO3) = sp.ALKIN / ((KT(reaction::H2CO3) / (H * sp.GAMMA(species::H2CO3)) + H / (sp.GAMMA(species::CO3) * KT(reaction::HCO3))) * sp.GAMMA(species::HCO3) + 1);
-        sp.M(species::CO3) = sp.GAMMA(species::HCO3) * sp.M(species::HCO3) * H / (KT(reaction::HCO3) * sp.GAMMA(species::CO3));
-        sp.M(species::H2CO3) = sp.GAMMA(species::HCO3) * sp.M(species::HCO3) * KT(reaction::H2CO3) / (sp.GAMMA(species::H2CO3) * H);
+        sp.M(species::HCO3) = sp.ALKIN / ((KT(reaction::H2CO3) / (H * sp.GAMMA(species::H2CO3)) +
+                                           H / (sp.GAMMA(species::CO3) * KT(reaction::HCO3))) *
+                                              sp.GAMMA(species::HCO3) +
+                                          1);
+        sp.M(species::CO3) =
+            sp.GAMMA(species::HCO3) * sp.M(species::HCO3) * H / (KT(reaction::HCO3) * sp.GAMMA(species::CO3));
+        sp.M(species::H2CO3) =
+            sp.GAMMA(species::HCO3) * sp.M(species::HCO3) * KT(reaction::H2CO3) / (sp.GAMMA(species::H2CO3) * H);
         sp.ACT(species::HCO3) = sp.GAMMA(species::HCO3) * sp.M(species::HCO3);
     }
     sp.ACT(species::CO3) = sp.GAMMA(species::CO3) * sp.M(species::CO3);
@@ -44,8 +49,9 @@ void startPhosphate(RunState& s) {
     auto& sp = s.sp;
     const auto& KT = s.derived.KT;
     const double H = sp.AHINV;
-    sp.M(species::PO4) = sp.TOT(Total::Phosphate) / (sp.GAMMA(species::PO4) * KT(reaction::H2PO4) / ((H * H) * sp.GAMMA(species::H2PO4)) +
-                            KT(reaction::HPO4) * sp.GAMMA(species::PO4) / (sp.GAMMA(species::HPO4) * H) + 1);
+    sp.M(species::PO4) = sp.TOT(Total::Phosphate) /
+                         (sp.GAMMA(species::PO4) * KT(reaction::H2PO4) / ((H * H) * sp.GAMMA(species::H2PO4)) +
+                          KT(reaction::HPO4) * sp.GAMMA(species::PO4) / (sp.GAMMA(species::HPO4) * H) + 1);
     sp.ACT(species::PO4) = sp.GAMMA(species::PO4) * sp.M(species::PO4);
     sp.ACT(species::HPO4) = sp.ACT(species::PO4) * KT(reaction::HPO4) / H;
     sp.M(species::HPO4) = sp.ACT(species::HPO4) / sp.GAMMA(species::HPO4);
