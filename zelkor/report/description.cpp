@@ -78,6 +78,46 @@ double totalCarbonate(const RunState& s) {
 
 }  // namespace
 
+SolutionDescription describeSolution(const RunState& s) {
+    const Database& db = s.db;
+    const Speciation& sp = s.sp;
+    const Derived& d = s.derived;
+    const Constants& c = s.constants;
+    SolutionDescription v;
+
+    // Charge sums of the computed speciation; a neutral species adds nothing.
+    double ELECT = 0, EPMCATC = 0, EPMANC = 0;
+    const int n = std::min<int>(s.NUMSP, kSpecies);
+    for (int i = 1; i <= n; ++i) {
+        const double zm = db.Z(i) * sp.M(i);
+        ELECT += zm;
+        if (db.Z(i) > 0)
+            EPMCATC += zm;
+        else
+            EPMANC -= zm;
+    }
+    // Per kilogram of solution for the two sums; ELECT stays per kilogram of water.
+    v.ELECT = 1000 * ELECT;
+    v.EPMANC = (1 - f32(1.0E-6) * d.TDSPPM) * 1000 * EPMANC;
+    v.EPMCATC = (1 - f32(1.0E-6) * d.TDSPPM) * 1000 * EPMCATC;
+
+    v.CO2TOT = totalCarbonate(s);
+    v.PCO2 = 0.0;
+    v.LOGPCO2 = f32(-99.9);
+    if (v.CO2TOT > 0) {
+        // log10 of the Henry's-law constant of carbon dioxide at TK.
+        const double TK = d.TK;
+        const double X = f32(108.3865) + f32(0.01985076) * TK - f32(6919.53) / TK -
+                         f32(40.45154) * std::log10(TK) + f32(669365.0) / (TK * TK);
+        v.PCO2 = sp.ACT(species::H2CO3) / std::pow(10.0, X);
+        v.LOGPCO2 = std::log10(v.PCO2);
+    }
+    v.EQEH = c.LN10 * sp.PE * c.RGAS * d.TK / c.FARAD;
+    v.TOTALK = totalAlkalinity(s);
+    v.CARBALK = carbonateAlkalinity(s);
+    return v;
+}
+
 void writeDescription(RunState& s) {
     static const layout::Layout kTitle("(/1X,A80)");
     static const layout::Layout kSkip("(//)");
@@ -94,51 +134,19 @@ void writeDescription(RunState& s) {
         "(1X,'IN COMPUTING THE DISTRIBUTION OF SPECIES,'/,1X,'PE = ',F7.3,5X,"
         "'EQUIVALENT EH =',F7.3,'VOLTS',//)");
 
-    const Database& db = s.db;
     const Speciation& sp = s.sp;
     const Sample& sample = s.sample;
     const Derived& d = s.derived;
-    const Constants& c = s.constants;
-
-    // Charge sums of the computed speciation; a neutral species adds nothing.
-    double ELECT = 0, EPMCATC = 0, EPMANC = 0;
-    const int n = std::min<int>(s.NUMSP, kSpecies);
-    for (int i = 1; i <= n; ++i) {
-        const double zm = db.Z(i) * sp.M(i);
-        ELECT += zm;
-        if (db.Z(i) > 0)
-            EPMCATC += zm;
-        else
-            EPMANC -= zm;
-    }
-    // Per kilogram of solution for the two sums; ELECT stays per kilogram of water.
-    ELECT = 1000 * ELECT;
-    EPMANC = (1 - f32(1.0E-6) * d.TDSPPM) * 1000 * EPMANC;
-    EPMCATC = (1 - f32(1.0E-6) * d.TDSPPM) * 1000 * EPMCATC;
-
-    const double CO2TOT = totalCarbonate(s);
-    double PCO2 = 0.0;
-    double LOGPCO2 = f32(-99.9);
-    if (CO2TOT > 0) {
-        // log10 of the Henry's-law constant of carbon dioxide at TK.
-        const double TK = d.TK;
-        const double X = f32(108.3865) + f32(0.01985076) * TK - f32(6919.53) / TK -
-                         f32(40.45154) * std::log10(TK) + f32(669365.0) / (TK * TK);
-        PCO2 = sp.ACT(species::H2CO3) / std::pow(10.0, X);
-        LOGPCO2 = std::log10(PCO2);
-    }
-    const double EQEH = c.LN10 * sp.PE * c.RGAS * d.TK / c.FARAD;
-    const double TOTALK = totalAlkalinity(s);
-    const double CARBALK = carbonateAlkalinity(s);
+    const SolutionDescription v = describeSolution(s);
 
     layout::Sink& out = *s.files.report;
     layout::write(out, kTitle, sample.TITLE);
     layout::write(out, kSkip);
     layout::write(out, kSkip);
-    layout::write(out, kBlock, sp.AH2O, d.EPMCAT, EPMCATC, sample.PH, PCO2, d.EPMAN, EPMANC, LOGPCO2,
-                  sp.ACT(species::O2), sample.EH, sp.PE, sample.TEMP, sp.ACT(species::CH4), sp.PES, CO2TOT, sp.PEDOX,
-                  sample.DENS, sp.PESATO, sp.MU, d.TDS, TOTALK, CARBALK, ELECT);
-    layout::write(out, kPeLine, sp.PE, EQEH);
+    layout::write(out, kBlock, sp.AH2O, d.EPMCAT, v.EPMCATC, sample.PH, v.PCO2, d.EPMAN, v.EPMANC,
+                  v.LOGPCO2, sp.ACT(species::O2), sample.EH, sp.PE, sample.TEMP, sp.ACT(species::CH4), sp.PES, v.CO2TOT,
+                  sp.PEDOX, sample.DENS, sp.PESATO, sp.MU, d.TDS, v.TOTALK, v.CARBALK, v.ELECT);
+    layout::write(out, kPeLine, sp.PE, v.EQEH);
 }
 
 void print(RunState& s) {

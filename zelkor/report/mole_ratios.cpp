@@ -7,6 +7,46 @@
 
 namespace zelkor {
 
+void raiseRatioSpecies(RunState& s) {
+    const double floor = f32(1.0E-30);
+    for (int j = 1; j <= 8; ++j) {
+        const int k = RATIOSPECIES[static_cast<std::size_t>(j - 1)];
+        s.report.UNRAISEDM(j) = s.sp.M(k);
+        if (s.derived.ANALM(k) < floor) s.derived.ANALM(k) = floor;
+        if (s.sp.M(k) < floor) {
+            s.sp.M(k) = floor;
+            s.report.LOGACT(k) = -30.0;
+        }
+    }
+}
+
+MoleRatios moleRatios(const RunState& s) {
+    const Keyed<double, kSpecies>& ANALM = s.derived.ANALM;
+    const Keyed<double, kSpecies>& M = s.sp.M;
+    const Keyed<double, kSpecies>& LOGACT = s.report.LOGACT;
+    MoleRatios r;
+    for (int j = 1; j <= 8; ++j) {
+        const int k = RATIOSPECIES[static_cast<std::size_t>(j - 1)];
+        r.RATANAL(j) = ANALM(species::CL) / ANALM(k);
+        r.RATCOMP(j) = M(species::CL) / M(k);
+    }
+    r.RATANAL(9) = ANALM(species::CA) / ANALM(species::MG);
+    r.RATANAL(10) = ANALM(species::NA) / ANALM(species::K);
+    r.RATCOMP(9) = M(species::CA) / M(species::MG);
+    r.RATCOMP(10) = M(species::NA) / M(species::K);
+
+    const double PH = s.sample.PH;
+    r.RATLOG(1) = 2 * PH + LOGACT(species::CA);
+    r.RATLOG(2) = 2 * PH + LOGACT(species::MG);
+    r.RATLOG(3) = PH + LOGACT(species::NA);
+    r.RATLOG(4) = PH + LOGACT(species::K);
+    r.RATLOG(5) = 3 * PH + LOGACT(species::AL);
+    r.RATLOG(6) = 2 * PH + LOGACT(species::FE);
+    r.RATLOG(7) = LOGACT(species::CA) - LOGACT(species::MG);
+    r.RATLOG(8) = LOGACT(species::NA) - LOGACT(species::K);
+    return r;
+}
+
 void writeMoleRatios(RunState& s) {
     static const layout::Layout kSkip("(//)");
     static const layout::Layout kBlock(
@@ -22,39 +62,11 @@ void writeMoleRatios(RunState& s) {
         "E11.4,    4X,'LOG NA/K  = ',0PF9.4,/,1X,'CA/MG   = ',1PE11.4,4X,'CA/MG   = ',E11.4,/,1X,"
         "'NA/K    = ',E11.4,4X,'NA/K    = ',E11.4)");
 
-    Keyed<double, kSpecies>& ANALM = s.derived.ANALM;
-    Keyed<double, kSpecies>& M = s.sp.M;
-    Keyed<double, kSpecies>& LOGACT = s.report.LOGACT;
-    Keyed<double, 10> RATANAL, RATCOMP;
-    Keyed<double, 8> RATLOG;
-
-    // The floor keeps every divisor positive; the raised values stay in the
-    // run state for the saturation indices.
-    const double floor = f32(1.0E-30);
-    for (int j = 1; j <= 8; ++j) {
-        const int k = RATIOSPECIES[static_cast<std::size_t>(j - 1)];
-        if (ANALM(k) < floor) ANALM(k) = floor;
-        if (M(k) < floor) {
-            M(k) = floor;
-            LOGACT(k) = -30.0;
-        }
-        RATANAL(j) = ANALM(species::CL) / ANALM(k);
-        RATCOMP(j) = M(species::CL) / M(k);
-    }
-    RATANAL(9) = ANALM(species::CA) / ANALM(species::MG);
-    RATANAL(10) = ANALM(species::NA) / ANALM(species::K);
-    RATCOMP(9) = M(species::CA) / M(species::MG);
-    RATCOMP(10) = M(species::NA) / M(species::K);
-
-    const double PH = s.sample.PH;
-    RATLOG(1) = 2 * PH + LOGACT(species::CA);
-    RATLOG(2) = 2 * PH + LOGACT(species::MG);
-    RATLOG(3) = PH + LOGACT(species::NA);
-    RATLOG(4) = PH + LOGACT(species::K);
-    RATLOG(5) = 3 * PH + LOGACT(species::AL);
-    RATLOG(6) = 2 * PH + LOGACT(species::FE);
-    RATLOG(7) = LOGACT(species::CA) - LOGACT(species::MG);
-    RATLOG(8) = LOGACT(species::NA) - LOGACT(species::K);
+    raiseRatioSpecies(s);
+    const MoleRatios r = moleRatios(s);
+    const Keyed<double, 10>& RATANAL = r.RATANAL;
+    const Keyed<double, 10>& RATCOMP = r.RATCOMP;
+    const Keyed<double, 8>& RATLOG = r.RATLOG;
 
     layout::Sink& out = *s.files.report;
     layout::write(out, kSkip);

@@ -61,6 +61,34 @@ bool logIonActivityProducts(const RunState& s, Keyed<double, kReactions>& LOGIAP
     return !peInRange;
 }
 
+SaturationLine saturationLine(const RunState& s, const Keyed<double, kReactions>& LOGIAP, int r) {
+    const Derived& d = s.derived;
+    SaturationLine l;
+    const double lg = LOGIAP(r);
+    l.LOGIAP = lg;
+    l.LOGKT = d.LOGKT(r);
+    if (lg >= -38 && lg <= 38 && d.KRANGE(r) != 1) {
+        const double D = lg - std::log10(d.KT(r));
+        if (D <= 75) {
+            l.form = SaturationLine::Form::Full;
+            l.IAP = std::pow(10.0, lg);
+            l.KT = d.KT(r);
+            l.RATIO = l.IAP / d.KT(r);
+            l.SI = std::log10(l.RATIO);
+            return l;
+        }
+    }
+    if (lg >= -5000 && lg <= 5000) {
+        l.form = SaturationLine::Form::Short;
+        l.SI = lg - d.LOGKT(r);
+    }
+    return l;
+}
+
+bool mineralListed(const RunState& s, int r) {
+    return s.sample.NMREST == 0 || inRestriction(r, s.sample.NMREST, s.sample.MREST);
+}
+
 void sat(RunState& s) {
     if (s.files.report == nullptr) return;
     static const layout::Layout kSkip("(//)");
@@ -78,27 +106,16 @@ void sat(RunState& s) {
     Keyed<double, kReactions> LOGIAP;
     if (logIonActivityProducts(s, LOGIAP)) s.report.DISREGARDED = 1;
 
-    const Derived& d = s.derived;
     layout::Sink& out = *s.files.report;
     layout::write(out, kSkip);
     layout::write(out, kHeading);
     for (int r : PHASEORDER) {
-        if (s.sample.NMREST != 0 && !inRestriction(r, s.sample.NMREST, s.sample.MREST)) continue;
-        const double lg = LOGIAP(r);
-        // The full line only when every power of ten it forms fits an E field.
-        if (lg >= -38 && lg <= 38 && d.KRANGE(r) != 1) {
-            const double D = lg - std::log10(d.KT(r));
-            if (D <= 75) {
-                const double IAP = std::pow(10.0, lg);
-                const double RATIO = IAP / d.KT(r);
-                const double LRATIO = std::log10(RATIO);
-                layout::write(out, kFull, r, s.db.NREACT(r), IAP, d.KT(r), lg, d.LOGKT(r), RATIO,
-                              LRATIO);
-                continue;
-            }
-        }
-        if (lg >= -5000 && lg <= 5000)
-            layout::write(out, kShort, r, s.db.NREACT(r), lg, d.LOGKT(r), lg - d.LOGKT(r));
+        if (!mineralListed(s, r)) continue;
+        const SaturationLine l = saturationLine(s, LOGIAP, r);
+        if (l.form == SaturationLine::Form::Full)
+            layout::write(out, kFull, r, s.db.NREACT(r), l.IAP, l.KT, l.LOGIAP, l.LOGKT, l.RATIO, l.SI);
+        else if (l.form == SaturationLine::Form::Short)
+            layout::write(out, kShort, r, s.db.NREACT(r), l.LOGIAP, l.LOGKT, l.SI);
     }
 
     // Only when a pe source was chosen; a sample without one loses them silently.

@@ -9,6 +9,18 @@
 
 namespace zelkor {
 
+double listedLogActivity(double activity) { return activity > 0 ? std::log10(activity) : -20000.0; }
+
+double speciesPpm(const RunState& s, int k, double m) {
+    if (m < MINMOL) return 0;
+    return s.db.GFW(k) * m * (1 - f32(1.0E-6) * s.derived.TDSPPM) * 1000;
+}
+
+bool speciesListed(const RunState& s, int k, double m) {
+    if (k > std::min<int>(s.NUMSP, kSpecies) || m < MINMOL) return false;
+    return s.sample.NSREST == 0 || inRestriction(k, s.sample.NSREST, s.sample.SREST);
+}
+
 void writeSpeciesDistribution(RunState& s) {
     static const layout::Layout kHeading(
         "(///,25X,'-----------------------',/,25X,'DISTRIBUTION OF SPECIES',/,25X,"
@@ -19,25 +31,18 @@ void writeSpeciesDistribution(RunState& s) {
 
     const Speciation& sp = s.sp;
     Keyed<double, kSpecies>& LOGACT = s.report.LOGACT;
-    Keyed<double, kSpecies> PPM;  // mg per kg of solution
 
     const int n = std::min<int>(s.NUMSP, kSpecies);
     for (int i = 1; i <= n; ++i) {
-        PPM(i) = 0;
-        if (sp.M(i) >= MINMOL) {
-            PPM(i) = s.db.GFW(i) * sp.M(i) * (1 - f32(1.0E-6) * s.derived.TDSPPM) * 1000;
-            // An activity with no logarithm gets the same mark as an absent
-            // species, rather than a value left from an earlier sample.
-            LOGACT(i) = sp.ACT(i) > 0 ? std::log10(sp.ACT(i)) : -20000.0;
-        }
+        // Rather than a value left from an earlier sample.
+        if (sp.M(i) >= MINMOL) LOGACT(i) = listedLogActivity(sp.ACT(i));
     }
 
     layout::Sink& out = *s.files.report;
     layout::write(out, kHeading);
     for (int k : SPECIESORDER) {
-        if (k > n || sp.M(k) < MINMOL) continue;
-        if (s.sample.NSREST != 0 && !inRestriction(k, s.sample.NSREST, s.sample.SREST)) continue;
-        layout::write(out, kLine, k, s.db.NSPEC(k), s.db.Z(k), PPM(k), sp.M(k), sp.ACT(k), LOGACT(k),
+        if (!speciesListed(s, k, sp.M(k))) continue;
+        layout::write(out, kLine, k, s.db.NSPEC(k), s.db.Z(k), speciesPpm(s, k, sp.M(k)), sp.M(k), sp.ACT(k), LOGACT(k),
                       sp.GAMMA(k));
     }
 }
