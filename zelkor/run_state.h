@@ -106,6 +106,7 @@ struct Speciation {
 // Values the report writer keeps from one report to the next.
 struct ReportState {
     Keyed<double, kSpecies> LOGACT;  // a species below the listing floor keeps its old value
+    Keyed<double, 8> UNRAISEDM;      // M of the ratio species as listed, before the mole ratios raised them
     std::int32_t DISREGARDED = 0;
 };
 

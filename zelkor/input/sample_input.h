@@ -8,8 +8,9 @@ namespace zelkor {
 // Reset, parameter record, data list, title, concentration records, restriction
 // lists, the option-record chain with the van 't Hoff correction, and the
 // analytical expressions. A record that cannot be read rejects the sample
-// (ISKIP = 1) and leaves the input at the next sample's title.
-void readSampleRecords(RunState& s);
+// (ISKIP = 1) and leaves the input at the next sample's title. False (and
+// ISKIP = 1) when there was no sample: a blank line at the end of the input.
+bool readSampleRecords(RunState& s);
 
 // The unit cascade to molalities; an unknown units code rejects the sample.
 void convertUnits(RunState& s);

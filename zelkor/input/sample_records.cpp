@@ -46,7 +46,7 @@ void skipRestOfSample(RunState& s, int concentrationRecords, std::int32_t nsrest
     std::string_view record;
     for (int k = 0; k < concentrationRecords; ++k)
         if (!in.next(record)) return;
-    static std::int32_t ignored[kMaxListed];
+    std::int32_t ignored[kMaxListed];
     for (const std::int32_t n : {nsrest, nmrest}) {
         if (n <= 0) continue;
         const layout::InItem items[] = {layout::InItem(std::span<std::int32_t>(ignored, std::min(n, kMaxListed)))};
@@ -97,7 +97,7 @@ bool readKeynumberList(RunState& s, std::int32_t& count, Keyed<std::int32_t, N>&
 
 }  // namespace
 
-void readSampleRecords(RunState& s) {
+bool readSampleRecords(RunState& s) {
     static const layout::Layout kSpacing("(//)");
     static const layout::Layout kParameters(input_format::kParameterRecord);
     static const layout::Layout kParametersFailed("(5X,'FAILED AT READ TEMP, ETC.')");
@@ -119,7 +119,7 @@ void readSampleRecords(RunState& s) {
     // A blank line after the last end record is no sample: nothing to say.
     if (parameters == layout::ReadResult::End && x.TITLE.blank()) {
         s.ISKIP = 1;
-        return;
+        return false;
     }
     if (parameters != layout::ReadResult::Ok) {
         // The list counts may still be readable in their own columns.
@@ -130,7 +130,7 @@ void readSampleRecords(RunState& s) {
             if (layout::read(in, kCounts, nsrest, nmrest) != layout::ReadResult::Ok) nsrest = nmrest = 0;
         }
         reject(s, kParametersFailed, 2, nsrest, nmrest);
-        return;
+        return true;
     }
 
     // The data list heads only the report of the run's first sample.
@@ -145,7 +145,7 @@ void readSampleRecords(RunState& s) {
         std::fill(c, c + 6, 0.0);
         if (layout::read(in, kConcentrations, std::span<double>(c, 6)) != layout::ReadResult::Ok) {
             reject(s, part == 0 ? kFirstFailed : kSecondFailed, 1 - part, x.NSREST, x.NMREST);
-            return;
+            return true;
         }
         for (int k = 1; k <= 6; ++k) x.CONCIN(s.tables.INSP(6 * part + k)) = c[k - 1];
     }
@@ -153,7 +153,7 @@ void readSampleRecords(RunState& s) {
     if (x.NSREST > 0) {
         if (!readKeynumberList(s, x.NSREST, x.SREST, s.NUMSP, "SPECIES LIST")) {
             reject(s, kSpeciesListFailed, 0, 0, x.NMREST);
-            return;
+            return true;
         }
     } else {
         x.NSREST = 0;
@@ -161,7 +161,7 @@ void readSampleRecords(RunState& s) {
     if (x.NMREST > 0) {
         if (!readKeynumberList(s, x.NMREST, x.MREST, s.NUMRX, "MINERAL LIST")) {
             reject(s, kMineralListFailed);
-            return;
+            return true;
         }
     } else {
         x.NMREST = 0;
@@ -169,6 +169,7 @@ void readSampleRecords(RunState& s) {
 
     applyOptionRecords(s);
     applyAnalyticalExpressions(s);
+    return true;
 }
 
 }  // namespace zelkor

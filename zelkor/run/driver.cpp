@@ -31,17 +31,6 @@ void initRun(RunState& s) {
     setStartOfRun(s);
 }
 
-bool runSamples(RunState& s) {
-    for (;;) {
-        switch (startSample(s)) {
-            case SampleStart::End: return true;
-            case SampleStart::Failed: return false;
-            case SampleStart::Rejected: continue;
-            case SampleStart::Ready: finishSample(s); continue;
-        }
-    }
-}
-
 int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
     static const layout::Layout kPrompt("(10X,'NAME THE INPUT DATA FILE TO BE USED FOR THIS RUN:')");
     static const layout::Layout kName("(A11)");

@@ -3,15 +3,12 @@
 // and the sample loop.
 #include "layout/io.h"
 #include "zelkor/run_state.h"
+#include "zelkor/run/sample_steps.h"
 
 namespace zelkor {
 
 // Start-of-run values and the built-in tables.
 void initRun(RunState& s);
-
-// The sample loop over the open files of s, until the input ends at a title.
-// Returns false when the run ended on an error (an unreadable title).
-bool runSamples(RunState& s);
 
 // The whole program; returns the exit status (0 after a normal run).
 int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut);

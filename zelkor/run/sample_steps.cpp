@@ -25,7 +25,7 @@ SampleStart startSample(RunState& s) {
         return SampleStart::Failed;
     }
     s.ISKIP = 0;
-    readSampleRecords(s);
+    if (!readSampleRecords(s)) return SampleStart::End;
     return s.ISKIP == 1 ? SampleStart::Rejected : SampleStart::Ready;
 }
 
@@ -47,6 +47,16 @@ SampleEnd finishSample(RunState& s) {
         print(s);
         if (s.sample.IDEL(4) == 0) sat(s);
         return SampleEnd::Converged;
+    }
+}
+
+bool runSamples(RunState& s, SampleHook* hook) {
+    for (;;) {
+        const SampleStart start = startSample(s);
+        if (start == SampleStart::End) return true;
+        const SampleEnd end = start == SampleStart::Ready ? finishSample(s) : SampleEnd::Rejected;
+        if (hook != nullptr) hook->sampleDone(s, start, end);
+        if (start == SampleStart::Failed) return false;
     }
 }
 

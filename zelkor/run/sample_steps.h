@@ -26,4 +26,16 @@ SampleStart startSample(RunState& s);
 // Units, totals, redox start, checks, the iteration and the report.
 SampleEnd finishSample(RunState& s);
 
+// Told of every sample the loop meets, once its steps are done. The end is
+// meaningful only when the start was Ready.
+class SampleHook {
+public:
+    virtual ~SampleHook() = default;
+    virtual void sampleDone(RunState& s, SampleStart start, SampleEnd end) = 0;
+};
+
+// Every sample of the open input in order, until the input ends at a title
+// (true) or a title cannot be read (false, after telling the hook).
+bool runSamples(RunState& s, SampleHook* hook = nullptr);
+
 }  // namespace zelkor
