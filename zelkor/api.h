@@ -1,0 +1,186 @@
+#pragma once
+// The model as a library: open a thermochemical database, describe a water
+// (or hand over an input file), and get back what the report prints, as the
+// doubles the model computed. Nothing here writes to the console; each result
+// carries its own report text.
+//
+// Errors at this boundary are exceptions of three documented kinds:
+//   std::invalid_argument  a field of a Water is wrong; the message starts with the field's name
+//   zelkor::api::FileError a file could not be opened or read
+//   zelkor::api::DatabaseError a database text could not be read as a database
+// A sample that does not converge, or that the model rejects, is a Result
+// with its status, not an exception.
+//
+// A Database is loaded once and may be shared by any number of threads: every
+// computation copies what it needs into a run state of its own.
+#include <array>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zelkor::api {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A loaded thermochemical database (ZELKOR.DAT form). Cheap to copy: copies
+// share the loaded values, which never change.
+class Database {
+public:
+    // The database built into the library (data/ZELKOR.DAT of the package).
+    static Database bundled();
+    static Database fromFile(const std::string& path);
+    // name is used in messages ("<text>" when empty).
+    static Database fromText(std::string_view text, std::string name = {});
+
+    // Where it came from: "bundled", the path, or the name given with the text.
+    const std::string& source() const;
+    // Names of species keynumber 1..115 and reaction keynumber 1..193 ("" outside).
+    std::string speciesName(int keynumber) const;
+    std::string reactionName(int keynumber) const;
+    // Keynumber of a species or reaction by its database name (case-blind), or 0.
+    int speciesKeynumber(std::string_view name) const;
+    int reactionKeynumber(std::string_view name) const;
+
+    struct Loaded;
+    const Loaded& loaded() const { return *loaded_; }
+
+private:
+    explicit Database(std::shared_ptr<const Loaded> loaded) : loaded_(std::move(loaded)) {}
+    std::shared_ptr<const Loaded> loaded_;
+};
+
+// The changes the option records of an input file make, as named fields.
+struct OptionChanges {
+    // Convergence criteria of the carbonate, sulfate, fluoride, phosphate and
+    // chloride balances, fractions of the analytical total (default 0.001 each).
+    std::optional<std::array<double, 5>> convergence;
+    // (reaction keynumber, enthalpy of reaction in kcal/mol)
+    std::vector<std::pair<int, double>> enthalpies;
+    // (reaction keynumber, log K at 25 degrees C)
+    std::vector<std::pair<int, double>> logK25;
+    // (reaction keynumber, coefficients A..F of the analytical log K expression)
+    std::vector<std::pair<int, std::array<double, 6>>> expressions;
+};
+
+// One water to compute. Coded choices are given as zelkor-import accepts them:
+// their digit or their name, case-blind ("mg/L", "2", "MOLE/KG", "davies").
+struct Water {
+    std::string title;               // at most 80 characters, no line breaks
+    double temperature = 25;         // degrees C
+    std::optional<double> ph;        // required
+    // Eh in one of its three forms, volts: on the hydrogen scale, or measured
+    // against a calomel electrode together with the reading of ZoBell's solution.
+    std::optional<double> eh;
+    std::optional<double> ehCalomel;
+    std::optional<double> zobell;
+    double density = 1;              // g/mL
+    double dissolvedOxygen = 0;      // mg/L; 0 = not measured
+    std::string units = "mg/L";      // MMOLE/L, MEQ/L, MG/L, PPM, MOLE/KG
+    std::string alkalinity = "correction a";  // CORRECTION A, NO CORRECTION, TOTAL C, CORRECTION B
+    std::string peSource = "none";   // NONE, EH, DOX(THEORETICAL), DOX(SATO), SULFATE/SULFIDE
+    std::string activity = "debye-huckel";    // DEBYE-HUCKEL, DAVIES
+    bool checkInput = false;         // reject a pH outside 3..11 or a charge imbalance over 30 %
+    // Report sections (the computation is the same either way; a left-out
+    // section is also absent from the result).
+    bool dataList = false;           // the thermochemical data list heads the report
+    bool iterations = true;
+    bool moleRatios = true;
+    bool saturation = true;
+    // Constituents by the names zelkor-import accepts ("Ca", "calcium", "HCO3",
+    // "Fe(tot)", ...), in the units above; a constituent not given is not analysed.
+    std::vector<std::pair<std::string, double>> constituents;
+    // Species and minerals (reaction keynumbers) to report; empty = all.
+    std::vector<int> species;
+    std::vector<int> minerals;
+    OptionChanges options;
+};
+
+enum class Status { Converged, NotConverged, Rejected };
+std::string_view statusName(Status status);  // "converged", "not converged", "rejected"
+
+// The description of solution. Absent values (no pe, Eh not measured) are empty.
+struct Description {
+    double waterActivity = 0;
+    double epmcatAnalytical = 0, epmcatComputed = 0;  // meq/kg of solution
+    double epmanAnalytical = 0, epmanComputed = 0;
+    double ph = 0, temperature = 0, density = 0;
+    double pco2 = 0, logPco2 = 0, po2 = 0, pch4 = 0;
+    double co2Total = 0;                              // mol/kg of water
+    double ionicStrength = 0;
+    double tds = 0;                                   // mg/L
+    double totalAlkalinity = 0, carbonateAlkalinity = 0, electricalBalance = 0;  // meq
+    std::optional<double> eh;                         // as given, volts
+    std::optional<double> pe;                         // the pe the speciation used
+    std::optional<double> equivalentEh;               // the Eh of that pe, volts
+    std::optional<double> peSulfide, peDissolvedOxygen, peSato;
+};
+
+struct Species {
+    int keynumber = 0;
+    std::string name;
+    int charge = 0;
+    double ppm = 0, molality = 0, activity = 0, logActivity = 0, gamma = 0;
+};
+
+struct Mineral {
+    int keynumber = 0;
+    std::string name;
+    double logIap = 0, logKt = 0;
+    std::optional<double> iap, kt;  // when the report prints them
+    std::optional<double> si;       // log IAP/KT; empty when note says why
+    std::string note;               // "no constant": the database's 99 placeholder log K
+};
+
+// A total of the input species, as the report's table of input totals lists it.
+struct Total {
+    int keynumber = 0;
+    std::string name;
+    int charge = 0;
+    double molality = 0, logMolality = 0, mgL = 0;
+};
+
+// The mole-ratio block: name and value of each ratio, in the report's order.
+struct MoleRatios {
+    std::vector<std::pair<std::string, double>> analytical;  // CL/CA .. NA/K
+    std::vector<std::pair<std::string, double>> computed;
+    std::vector<std::pair<std::string, double>> logActivity;  // LOG CA/H2 .. LOG NA/K
+};
+
+struct Result {
+    Status status = Status::Rejected;
+    std::string message;  // why a sample was not computed, from its report or console lines
+    std::string title;
+    int iterations = 0;
+    std::optional<Description> description;  // converged samples
+    std::vector<Total> totals;               // samples that reached the totals
+    std::vector<Species> species;            // the distribution of species, in the report's order
+    std::vector<Mineral> saturation;         // the saturation indices, in the report's order
+    std::optional<MoleRatios> moleRatios;
+    std::string report;                      // this sample's part of the report
+    std::string console;                     // what the model would have said on the console
+};
+
+// One water. Throws std::invalid_argument naming the field for bad input.
+Result speciate(const Database& db, const Water& water);
+
+// Every sample of an input file, in order (one run: option records carry over).
+std::vector<Result> run(const Database& db, std::string_view inputText);
+std::vector<Result> runFile(const Database& db, const std::string& path);
+
+// The input file records a water is written as (the editor's layout; numbers
+// there have 5 significant digits, while speciate computes with the full values).
+std::string inputRecords(const Water& water);
+
+}  // namespace zelkor::api

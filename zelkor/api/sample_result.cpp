@@ -1,0 +1,188 @@
+#include "zelkor/api/sample_result.h"
+
+#include <cmath>
+
+#include "zelkor/report/report_parts.h"
+#include "zelkor/report/report_tables.h"
+
+namespace zelkor::api {
+
+namespace {
+
+// The marks of values that are not there, as the export reads them.
+constexpr double kNoPe = 100;       // a pe of 100 or more: no pe
+constexpr double kNoEh = 9;         // an Eh of 9 or more: not measured
+constexpr double kNoConstant = 99;  // the database's placeholder log K
+
+std::optional<double> present(double v, double absentFrom) {
+    if (v >= absentFrom) return std::nullopt;
+    return v;
+}
+
+std::string name(const Name& n) { return std::string(n.trimmed()); }
+
+// The last paragraph of a text (its lines after the last blank line), on one line.
+std::string lastParagraph(const std::string& text) {
+    std::string out;
+    std::size_t end = text.size();
+    while (end > 0) {
+        std::size_t start = text.rfind('\n', end - 1);
+        start = start == std::string::npos ? 0 : start + 1;
+        std::string_view line(text.data() + start, end - start);
+        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string_view::npos) {
+            if (!out.empty()) break;
+        } else {
+            const std::size_t last = line.find_last_not_of(' ');
+            out.insert(0, std::string(line.substr(first, last - first + 1)) + (out.empty() ? "" : " "));
+        }
+        end = start == 0 ? 0 : start - 1;
+        if (start == 0) break;
+    }
+    return out;
+}
+
+Description describe(const RunState& s) {
+    const SolutionDescription v = describeSolution(s);
+    const Speciation& sp = s.sp;
+    Description d;
+    d.waterActivity = sp.AH2O;
+    d.epmcatAnalytical = s.derived.EPMCAT;
+    d.epmcatComputed = v.EPMCATC;
+    d.epmanAnalytical = s.derived.EPMAN;
+    d.epmanComputed = v.EPMANC;
+    d.ph = s.sample.PH;
+    d.temperature = s.sample.TEMP;
+    d.density = s.sample.DENS;
+    d.pco2 = v.PCO2;
+    d.logPco2 = v.LOGPCO2;
+    d.po2 = sp.ACT(70);
+    d.pch4 = sp.ACT(71);
+    d.co2Total = v.CO2TOT;
+    d.ionicStrength = sp.MU;
+    d.tds = s.derived.TDS;
+    d.totalAlkalinity = v.TOTALK;
+    d.carbonateAlkalinity = v.CARBALK;
+    d.electricalBalance = v.ELECT;
+    d.eh = present(s.sample.EH, kNoEh);
+    d.pe = present(sp.PE, kNoPe);
+    if (d.pe) d.equivalentEh = v.EQEH;
+    d.peSulfide = present(sp.PES, kNoPe);
+    d.peDissolvedOxygen = present(sp.PEDOX, kNoPe);
+    d.peSato = present(sp.PESATO, kNoPe);
+    return d;
+}
+
+// The distribution as the report listed it: before the mole ratios raised
+// the molalities of their species.
+std::vector<Species> listedSpecies(const RunState& s) {
+    const bool raised = s.sample.IDEL(3) == 0;
+    std::vector<Species> out;
+    for (int k : SPECIESORDER) {
+        double m = s.sp.M(k);
+        double logAct = s.report.LOGACT(k);
+        for (std::size_t j = 0; raised && j < RATIOSPECIES.size(); ++j) {
+            if (RATIOSPECIES[j] != k) continue;
+            const double before = s.report.UNRAISEDM(static_cast<int>(j) + 1);
+            if (before != m) {
+                m = before;
+                logAct = listedLogActivity(s.sp.ACT(k));
+            }
+        }
+        if (!speciesListed(s, k, m)) continue;
+        out.push_back({k, name(s.db.NSPEC(k)), s.db.Z(k), speciesPpm(s, k, m), m, s.sp.ACT(k), logAct,
+                       s.sp.GAMMA(k)});
+    }
+    return out;
+}
+
+std::vector<Mineral> listedMinerals(const RunState& s) {
+    Keyed<double, kReactions> LOGIAP;
+    logIonActivityProducts(s, LOGIAP);
+    std::vector<Mineral> out;
+    for (int r : PHASEORDER) {
+        if (!mineralListed(s, r)) continue;
+        const SaturationLine l = saturationLine(s, LOGIAP, r);
+        if (l.form == SaturationLine::Form::None) continue;
+        Mineral m;
+        m.keynumber = r;
+        m.name = name(s.db.NREACT(r));
+        m.logIap = l.LOGIAP;
+        m.logKt = l.LOGKT;
+        if (l.form == SaturationLine::Form::Full) {
+            m.iap = l.IAP;
+            m.kt = l.KT;
+        }
+        // As printed, the placeholder reads 99.000.
+        if (std::abs(l.LOGKT - kNoConstant) < 5e-4)
+            m.note = "no constant";
+        else
+            m.si = l.SI;
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+// The analytical totals were set when the units were converted; the report
+// lists the species with a total above 0.
+std::vector<Total> inputTotals(const RunState& s) {
+    std::vector<Total> out;
+    for (int k = 1; k <= kInputSpecies; ++k) {
+        const int i = s.tables.INSP(k);
+        if (!(s.sample.CONCIN(i) > 0)) continue;
+        out.push_back({i, name(s.db.NSPEC(i)), s.db.Z(i), s.derived.ANALM(i), s.derived.LOGM(i), s.derived.MGL(i)});
+    }
+    return out;
+}
+
+MoleRatios ratios(const RunState& s) {
+    static constexpr const char* kRatioNames[10] = {"CL/CA", "CL/MG", "CL/NA",  "CL/K",  "CL/AL",
+                                                    "CL/FE", "CL/SO4", "CL/HCO3", "CA/MG", "NA/K"};
+    static constexpr const char* kLogNames[8] = {"LOG CA/H2", "LOG MG/H2", "LOG NA/H1", "LOG K/H1",
+                                                 "LOG AL/H3", "LOG FE/H2", "LOG CA/MG", "LOG NA/K"};
+    const zelkor::MoleRatios r = moleRatios(s);
+    MoleRatios out;
+    for (int i = 1; i <= 10; ++i) {
+        out.analytical.emplace_back(kRatioNames[i - 1], r.RATANAL(i));
+        out.computed.emplace_back(kRatioNames[i - 1], r.RATCOMP(i));
+    }
+    for (int i = 1; i <= 8; ++i) out.logActivity.emplace_back(kLogNames[i - 1], r.RATLOG(i));
+    return out;
+}
+
+}  // namespace
+
+Result sampleResult(const RunState& s, SampleStart start, SampleEnd end, std::string report, std::string console) {
+    Result r;
+    r.title = std::string(s.sample.TITLE.trimmed());
+    r.report = std::move(report);
+    r.console = std::move(console);
+    if (start != SampleStart::Ready) {
+        r.status = Status::Rejected;
+        r.message = lastParagraph(r.console);
+        return r;
+    }
+    r.iterations = s.sp.ITER;
+    switch (end) {
+        case SampleEnd::Rejected:
+            r.status = Status::Rejected;
+            r.message = lastParagraph(r.report);
+            return r;
+        case SampleEnd::NotConverged:
+            r.status = Status::NotConverged;
+            r.totals = inputTotals(s);
+            r.message = lastParagraph(r.report);
+            return r;
+        case SampleEnd::Converged: break;
+    }
+    r.status = Status::Converged;
+    r.totals = inputTotals(s);
+    r.description = describe(s);
+    r.species = listedSpecies(s);
+    if (s.sample.IDEL(3) == 0) r.moleRatios = ratios(s);
+    if (s.sample.IDEL(4) == 0) r.saturation = listedMinerals(s);
+    return r;
+}
+
+}  // namespace zelkor::api

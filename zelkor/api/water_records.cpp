@@ -1,0 +1,191 @@
+#include "zelkor/api/water_records.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "layout/io.h"
+#include "melvo/editor_document.h"
+#include "melvo/file_records.h"
+#include "tools/zelkor-import/cell_values.h"
+#include "tools/zelkor-import/column_names.h"
+#include "zelkor/thermo/equilibrium_constants.h"
+
+namespace zelkor::api {
+
+namespace {
+
+using zelkor_import::Field;
+
+[[noreturn]] void fail(std::string_view field, const std::string& what) {
+    throw std::invalid_argument(std::string(field) + ": " + what);
+}
+
+std::string shown(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// The parameter record's fields are 7 columns wide (F7.3 and F7.4): a value
+// beyond them would be written as asterisks, which the model cannot read.
+constexpr double kLow3 = -99.9995, kHigh3 = 999.9995, kLow4 = -9.99995, kHigh4 = 99.99995;
+
+void checkNumber(std::string_view field, double v, double low, double high) {
+    if (!std::isfinite(v)) fail(field, "not a finite number");
+    if (!(v > low && v < high)) fail(field, shown(v) + " does not fit its field of the input file");
+}
+
+int checkCode(std::string_view field, Field kind, const std::string& text) {
+    int code = 0;
+    if (!zelkor_import::parseCode(kind, text, code))
+        fail(field, "\"" + text + "\" is not one of " + std::string(zelkor_import::codeList(kind)));
+    return code;
+}
+
+void checkKeynumbers(std::string_view field, const std::vector<int>& list, int largest, int room) {
+    if (static_cast<int>(list.size()) > room) fail(field, "more than " + std::to_string(room) + " keynumbers");
+    for (int k : list)
+        if (k < 1 || k > largest)
+            fail(field, "keynumber " + std::to_string(k) + " is outside 1.." + std::to_string(largest));
+}
+
+template <class Pairs>
+void checkReactions(std::string_view field, const Pairs& pairs, int room) {
+    if (static_cast<int>(pairs.size()) > room) fail(field, "more than " + std::to_string(room) + " changes");
+    for (const auto& [r, value] : pairs) {
+        if (r < 1 || r > kReactions)
+            fail(field, "reaction " + std::to_string(r) + " is outside 1.." + std::to_string(kReactions));
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>) {
+            if (!std::isfinite(value)) fail(field, "not a finite number");
+        } else {
+            for (double c : value)
+                if (!std::isfinite(c)) fail(field, "not a finite number");
+        }
+    }
+}
+
+}  // namespace
+
+CheckedWater checkWater(const Water& w) {
+    CheckedWater c;
+    c.water = &w;
+    if (w.title.size() > 80) fail("title", "longer than 80 characters");
+    for (char ch : w.title)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) fail("title", "holds a line break or a control character");
+    checkNumber("temperature", w.temperature, kLow3, kHigh3);
+    if (!w.ph) fail("ph", "no value (the pH is required)");
+    checkNumber("ph", *w.ph, kLow3, kHigh3);
+    if (w.eh) checkNumber("eh", *w.eh, kLow3, kHigh3);
+    if (w.ehCalomel) checkNumber("eh_calomel", *w.ehCalomel, kLow3, kHigh3);
+    if (w.zobell) checkNumber("zobell", *w.zobell, kLow3, kHigh3);
+    checkNumber("density", w.density, kLow4, kHigh4);
+    if (!(w.density > 0)) fail("density", "must be above 0");
+    checkNumber("dissolved_oxygen", w.dissolvedOxygen, kLow4, kHigh4);
+    if (w.dissolvedOxygen < 0) fail("dissolved_oxygen", "a concentration cannot be negative");
+    c.units = checkCode("units", Field::Units, w.units);
+    c.alkalinity = checkCode("alkalinity", Field::Alkalinity, w.alkalinity);
+    c.peSource = checkCode("pe_source", Field::PeSource, w.peSource);
+    c.activity = checkCode("activity", Field::Activity, w.activity);
+
+    for (const auto& [name, value] : w.constituents) {
+        const auto role = zelkor_import::columnRole(name);
+        if (!role || role->field != Field::Constituent) fail(name, "unknown constituent");
+        if (!std::isfinite(value)) fail(name, "not a finite number");
+        if (value < 0) fail(name, "a concentration cannot be negative");
+        for (const auto& [k, v] : c.constituents)
+            if (k == role->constituent) fail(name, "given twice (as " + std::string(zelkor_import::constituentLabel(k)) + ")");
+        c.constituents.emplace_back(role->constituent, value);
+    }
+    checkKeynumbers("species", w.species, kSpecies, kMaxSpeciesRestriction);
+    checkKeynumbers("minerals", w.minerals, kReactions, kMaxReactionRestriction);
+    if (w.options.convergence)
+        for (double v : *w.options.convergence)
+            if (!std::isfinite(v) || !(v > 0)) fail("convergence", "every criterion must be a number above 0");
+    checkReactions("enthalpies", w.options.enthalpies, kMaxAlterations);
+    checkReactions("logk25", w.options.logK25, kMaxAlterations);
+    checkReactions("expressions", w.options.expressions, kMaxExpressions);
+    return c;
+}
+
+std::string waterRecords(const CheckedWater& c) {
+    const Water& w = *c.water;
+    melvo::EditorDocument doc;
+    melvo::reset(doc);
+    doc.title.set(w.title);
+    doc.temperature = static_cast<float>(w.temperature);
+    doc.ph = static_cast<float>(*w.ph);
+    doc.correctedEh = static_cast<float>(w.eh.value_or(99.0));
+    doc.uncorrectedEh = static_cast<float>(w.ehCalomel.value_or(99.0));
+    doc.zobellEmf = static_cast<float>(w.zobell.value_or(99.0));
+    doc.density = static_cast<float>(w.density);
+    doc.dissolvedOxygen = static_cast<float>(w.dissolvedOxygen);
+    doc.concentrationUnits = c.units;
+    doc.alkalinityOption = c.alkalinity;
+    doc.peSource = c.peSource;
+    doc.errorCheckOff = w.checkInput ? 0 : 1;
+    doc.deletedSections(1) = w.dataList ? 0 : 1;
+    doc.deletedSections(2) = w.iterations ? 0 : 1;
+    doc.deletedSections(3) = w.moleRatios ? 0 : 1;
+    doc.deletedSections(4) = w.saturation ? 0 : 1;
+    doc.activityEquation = c.activity;
+    for (const auto& [k, v] : c.constituents) doc.concentrations(k) = static_cast<float>(v);
+    doc.speciesListCount = static_cast<std::int32_t>(w.species.size());
+    for (std::size_t i = 0; i < w.species.size(); ++i) doc.speciesList(static_cast<int>(i) + 1) = w.species[i];
+    doc.saturationListCount = static_cast<std::int32_t>(w.minerals.size());
+    for (std::size_t i = 0; i < w.minerals.size(); ++i) doc.saturationList(static_cast<int>(i) + 1) = w.minerals[i];
+
+    const OptionChanges& o = w.options;
+    if (o.convergence) {
+        doc.convergenceAltered = 1;
+        for (int i = 1; i <= 5; ++i) doc.convergenceCriteria(i) = static_cast<float>((*o.convergence)[i - 1]);
+    }
+    doc.enthalpyCount = static_cast<std::int32_t>(o.enthalpies.size());
+    for (std::size_t i = 0; i < o.enthalpies.size(); ++i) {
+        doc.enthalpyReactions(static_cast<int>(i) + 1) = o.enthalpies[i].first;
+        doc.enthalpyValues(static_cast<int>(i) + 1) = static_cast<float>(o.enthalpies[i].second);
+    }
+    doc.logKCount = static_cast<std::int32_t>(o.logK25.size());
+    for (std::size_t i = 0; i < o.logK25.size(); ++i) {
+        doc.logKReactions(static_cast<int>(i) + 1) = o.logK25[i].first;
+        doc.logKValues(static_cast<int>(i) + 1) = static_cast<float>(o.logK25[i].second);
+    }
+    doc.coefficientCount = static_cast<std::int32_t>(o.expressions.size());
+    for (std::size_t i = 0; i < o.expressions.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        doc.coefficientReactions(k) = o.expressions[i].first;
+        for (int j = 1; j <= 6; ++j) doc.coefficients(j, k) = static_cast<float>(o.expressions[i].second[j - 1]);
+    }
+    layout::StringSink out;
+    melvo::writeFileRecords(out, doc);
+    return out.text();
+}
+
+void restoreFullPrecision(RunState& s, const CheckedWater& c) {
+    const Water& w = *c.water;
+    Sample& x = s.sample;
+    x.TEMP = w.temperature;
+    x.PH = *w.ph;
+    x.EH = w.eh.value_or(99.0);
+    x.EHCAL = w.ehCalomel.value_or(99.0);
+    x.ZOBELL = w.zobell.value_or(99.0);
+    x.DENS = w.density;
+    x.DOX = w.dissolvedOxygen;
+    melvo::EditorDocument doc;  // the keynumbers of the optional constituents' CONC records
+    melvo::reset(doc);
+    for (const auto& [k, v] : c.constituents) {
+        const int species = k <= melvo::kRequiredCount ? s.tables.INSP(k) : doc.optionalKeynumbers(k - melvo::kRequiredCount);
+        x.CONCIN(species) = v;
+    }
+    const OptionChanges& o = w.options;
+    if (o.convergence)
+        for (int i = 1; i <= 5; ++i) x.CONVCR(i) = (*o.convergence)[i - 1];
+    for (const auto& [r, v] : o.enthalpies) s.db.DH(r) = v;
+    for (const auto& [r, v] : o.logK25) s.db.LOGKTO(r) = v;
+    for (const auto& [r, coefs] : o.expressions)
+        if (hasAnalyticalExpression(s, r))
+            for (int j = 1; j <= 6; ++j) s.tables.COEF(j, r) = coefs[j - 1];
+    vantHoffCorrection(s);
+    applyAnalyticalExpressions(s);
+}
+
+}  // namespace zelkor::api
