@@ -1,0 +1,240 @@
+// The library's front door: statuses, lists, option changes, errors, agreement
+// with a file run of the same water, and two computations at once.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/common/program_run.h"
+#include "zelkor/api.h"
+
+namespace {
+
+using namespace zelkor::api;
+
+// The seawater test case of Nordstrom and others (1979), major ions in ppm.
+Water seawater() {
+    Water w;
+    w.title = "SEAWATER";
+    w.temperature = 25;
+    w.ph = 8.22;
+    w.eh = 0.5;
+    w.peSource = "eh";
+    w.density = 1.023;
+    w.units = "ppm";
+    w.constituents = {{"Ca", 412.3},   {"Mg", 1291.8}, {"Na", 10768}, {"K", 399.1},  {"Cl", 19353},
+                      {"SO4", 2712},  {"HCO3", 141.68}, {"SiO2", 4.28}, {"Fe", 0.002}};
+    return w;
+}
+
+const Species* speciesNamed(const Result& r, const std::string& name) {
+    for (const Species& s : r.species)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const Mineral* mineralNamed(const Result& r, const std::string& name) {
+    for (const Mineral& m : r.saturation)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+std::string e(double v, const char* format) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+TEST(Api, SeawaterConvergesAndItsNumbersAreTheReportsDigits) {
+    const Result r = speciate(Database::bundled(), seawater());
+    ASSERT_EQ(r.status, Status::Converged) << r.message;
+    ASSERT_TRUE(r.description);
+    EXPECT_GT(r.iterations, 0);
+    // Ionic strength of seawater is near 0.7 (Nordstrom and others, 1979).
+    EXPECT_NEAR(r.description->ionicStrength, 0.7, 0.07);
+    EXPECT_NE(r.report.find(e(r.description->ionicStrength, "%.6E")), std::string::npos);
+    EXPECT_EQ(r.description->eh, 0.5);
+    ASSERT_TRUE(r.description->pe);
+    const Species* ca = speciesNamed(r, "CA");
+    ASSERT_NE(ca, nullptr);
+    EXPECT_NE(r.report.find(e(ca->molality, "%.4E")), std::string::npos);
+    EXPECT_LT(ca->molality, r.totals.front().molality);  // part of the calcium is complexed
+    const Mineral* calcite = mineralNamed(r, "CALCITE");
+    ASSERT_NE(calcite, nullptr);
+    ASSERT_TRUE(calcite->si);
+    EXPECT_GT(*calcite->si, 0);  // surface seawater is supersaturated with calcite
+    EXPECT_NEAR(*calcite->si, calcite->logIap - calcite->logKt, 1e-9);
+    ASSERT_TRUE(r.moleRatios);
+    EXPECT_EQ(r.moleRatios->analytical.front().first, "CL/CA");
+    EXPECT_TRUE(r.console.find("MODEL RUNNING") != std::string::npos);
+}
+
+TEST(Api, AbsentValuesAreEmpty) {
+    Water w = seawater();
+    w.eh.reset();
+    w.peSource = "none";
+    w.constituents.pop_back();  // no iron: nothing sets a pe
+    const Result r = speciate(Database::bundled(), w);
+    ASSERT_EQ(r.status, Status::Converged);
+    EXPECT_FALSE(r.description->eh);
+    EXPECT_FALSE(r.description->pe);
+    EXPECT_FALSE(r.description->equivalentEh);
+    // Minerals whose log K the database leaves at its 99 placeholder.
+    int noConstant = 0;
+    for (const Mineral& m : r.saturation)
+        if (m.note == "no constant") {
+            ++noConstant;
+            EXPECT_FALSE(m.si);
+            EXPECT_DOUBLE_EQ(m.logKt, 99);
+        }
+    EXPECT_GT(noConstant, 0);
+}
+
+TEST(Api, NotConvergedAndRejectedAreResults) {
+    // Criteria far below what doubles resolve in the fluoride balance.
+    Water tight = seawater();
+    tight.constituents.push_back({"F", 1.3});
+    tight.options.convergence = std::array<double, 5>{1e-20, 1e-20, 1e-20, 1e-20, 1e-20};
+    const Result notConverged = speciate(Database::bundled(), tight);
+    EXPECT_EQ(notConverged.status, Status::NotConverged);
+    EXPECT_EQ(notConverged.iterations, 25);
+    EXPECT_NE(notConverged.message.find("CONVERGENCE DID NOT OCCUR"), std::string::npos);
+    EXPECT_FALSE(notConverged.description);
+
+    Water acid = seawater();
+    acid.ph = 2;
+    acid.checkInput = true;
+    const Result rejected = speciate(Database::bundled(), acid);
+    EXPECT_EQ(rejected.status, Status::Rejected);
+    EXPECT_NE(rejected.message.find("CHECK INPUT PH"), std::string::npos);
+
+    const std::vector<Result> bad = run(Database::bundled(), "BAD RECORD\n 25.000  x.xxx\n\n\n\n");
+    ASSERT_EQ(bad.size(), 1u);
+    EXPECT_EQ(bad[0].status, Status::Rejected);
+    EXPECT_EQ(bad[0].message, "FAILED AT READ TEMP, ETC.");
+}
+
+TEST(Api, RestrictedListsAndAnOptionChange) {
+    const Database db = Database::bundled();
+    const int calcite = db.reactionKeynumber("calcite");
+    ASSERT_GT(calcite, 0);
+    Water w = seawater();
+    w.species = {1, 7};
+    w.minerals = {calcite};
+    w.options.logK25 = {{calcite, -8.0}};
+    const Result r = speciate(db, w);
+    ASSERT_EQ(r.status, Status::Converged);
+    ASSERT_EQ(r.species.size(), 2u);
+    EXPECT_EQ(r.species[0].keynumber, 1);
+    EXPECT_EQ(r.species[1].keynumber, 7);
+    ASSERT_EQ(r.saturation.size(), 1u);
+    // At 25 degrees the van 't Hoff correction leaves the new log K as given.
+    EXPECT_EQ(r.saturation[0].logKt, -8.0);
+    EXPECT_NE(r.report.find("NEW DATA *** LOGKTO  FOR REACTION"), std::string::npos);
+}
+
+TEST(Api, SpeciateAndRunOfTheSameWaterAgree) {
+    const Database db = Database::bundled();
+    const Water w = seawater();
+    const Result direct = speciate(db, w);
+    const std::vector<Result> fromFile = run(db, inputRecords(w));
+    ASSERT_EQ(fromFile.size(), 1u);
+    EXPECT_EQ(fromFile[0].report, direct.report);
+    EXPECT_EQ(fromFile[0].description->ionicStrength, direct.description->ionicStrength);
+    ASSERT_EQ(fromFile[0].species.size(), direct.species.size());
+    for (std::size_t i = 0; i < direct.species.size(); ++i)
+        EXPECT_EQ(fromFile[0].species[i].activity, direct.species[i].activity);
+}
+
+TEST(Api, TheBundledDatabaseIsTheDataFile) {
+    const Database file = Database::fromFile(support::sourceFile("data/ZELKOR.DAT").string());
+    const Result a = speciate(file, seawater());
+    const Result b = speciate(Database::bundled(), seawater());
+    EXPECT_EQ(a.report, b.report);
+    EXPECT_EQ(Database::bundled().source(), "bundled");
+}
+
+TEST(Api, BadInputNamesTheField) {
+    struct Case {
+        const char* field;
+        void (*spoil)(Water&);
+    };
+    const Case cases[] = {
+        {"ph", [](Water& w) { w.ph.reset(); }},
+        {"Xx", [](Water& w) { w.constituents.push_back({"Xx", 1}); }},
+        {"units", [](Water& w) { w.units = "furlongs"; }},
+        {"temperature", [](Water& w) { w.temperature = 5000; }},
+        {"Ca", [](Water& w) { w.constituents[0].second = -1; }},
+        {"calcium", [](Water& w) { w.constituents.push_back({"calcium", 1}); }},
+        {"species", [](Water& w) { w.species = {200}; }},
+        {"title", [](Water& w) { w.title = std::string(81, 'X'); }},
+        {"enthalpies", [](Water& w) { w.options.enthalpies = {{0, 1.0}}; }},
+    };
+    for (const Case& c : cases) {
+        Water w = seawater();
+        c.spoil(w);
+        try {
+            speciate(Database::bundled(), w);
+            ADD_FAILURE() << c.field << " accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(std::string(c.field) + ": ", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_THROW(Database::fromText("'CA', 2, not a number"), DatabaseError);
+    EXPECT_THROW(Database::fromFile("/nonexistent/ZELKOR.DAT"), FileError);
+    EXPECT_THROW(runFile(Database::bundled(), "/nonexistent/X.IN"), FileError);
+}
+
+TEST(Api, TwoThreadsComputeDifferentWatersAtOnce) {
+    const Database db = Database::bundled();
+    Water warm = seawater();
+    warm.temperature = 35;
+    Water river;
+    river.title = "RIVER";
+    river.ph = 7.0;
+    river.constituents = {{"Ca", 15}, {"Mg", 4.1}, {"Na", 6.3}, {"K", 2.3}, {"Cl", 7.8}, {"SO4", 11.2}, {"HCO3", 58.4}};
+    const Result warmAlone = speciate(db, warm);
+    const Result riverAlone = speciate(db, river);
+    bool warmSame = true, riverSame = true;
+    std::thread a([&] {
+        for (int i = 0; i < 20; ++i) warmSame = warmSame && speciate(db, warm).report == warmAlone.report;
+    });
+    std::thread b([&] {
+        for (int i = 0; i < 20; ++i) riverSame = riverSame && speciate(db, river).report == riverAlone.report;
+    });
+    a.join();
+    b.join();
+    EXPECT_TRUE(warmSame);
+    EXPECT_TRUE(riverSame);
+    EXPECT_NE(warmAlone.report, riverAlone.report);
+}
+
+TEST(Api, EverySampleOfAFileInOrderAsOneRun) {
+    const Database db = Database::bundled();
+    std::string text;
+    for (const char* name : {"SEAWATER.IN", "RIVER.IN", "SIERRA.IN"})
+        text += support::readFile(support::sourceFile(std::string("examples/") + name));
+    const std::vector<Result> results = run(db, text);
+    ASSERT_EQ(results.size(), 4u);  // two Sierra Nevada springs
+    EXPECT_EQ(results[0].title.rfind("SEAWATER", 0), 0u);
+    EXPECT_EQ(results[1].title.rfind("MEAN WORLD RIVER", 0), 0u);
+    EXPECT_EQ(results[2].title.rfind("SIERRA NEVADA EPHEMERAL", 0), 0u);
+    EXPECT_EQ(results[3].title.rfind("SIERRA NEVADA PERENNIAL", 0), 0u);
+    std::string joined;
+    for (const Result& r : results) {
+        EXPECT_EQ(r.status, Status::Converged) << r.title;
+        joined += r.report;
+    }
+    // The parts are the whole report the program writes for the same file.
+    const auto dir = support::scratchDir("api_run");
+    support::writeFile(dir / "ALL.IN", text);
+    support::writeFile(dir / "ZELKOR.DAT", support::readFile(support::sourceFile("data/ZELKOR.DAT")));
+    const support::ProgramRun p = support::runIn(dir, support::binary("zelkor"), "ALL.IN\n");
+    const std::string report = support::readFile(dir / "ALL.OUT");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(p.status, 0);
+    EXPECT_TRUE(joined == report) << "the parts differ from the program's report";
+}
+
+}  // namespace
