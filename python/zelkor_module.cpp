@@ -209,6 +209,19 @@ py::object descriptionValue(const api::Result& r, const DescriptionField& f) {
     return optional((*r.description).*f.maybe);
 }
 
+py::object ratiosDict(const api::Result& r) {
+    if (!r.moleRatios) return py::none();
+    py::dict ratios;
+    for (const auto& [part, values] : {std::pair{"analytical", &r.moleRatios->analytical},
+                                      std::pair{"computed", &r.moleRatios->computed},
+                                      std::pair{"log_activity", &r.moleRatios->logActivity}}) {
+        py::dict one;
+        for (const auto& [n, v] : *values) one[py::str(n)] = v;
+        ratios[part] = one;
+    }
+    return ratios;
+}
+
 py::dict resultDict(const api::Result& r) {
     py::dict d("status"_a = std::string(api::statusName(r.status)), "message"_a = r.message, "title"_a = r.title,
                "iterations"_a = r.iterations);
@@ -220,19 +233,7 @@ py::dict resultDict(const api::Result& r) {
     d["species"] = species;
     d["saturation"] = saturation;
     d["totals"] = totals;
-    if (r.moleRatios) {
-        py::dict ratios;
-        for (const auto& [part, values] : {std::pair{"analytical", &r.moleRatios->analytical},
-                                          std::pair{"computed", &r.moleRatios->computed},
-                                          std::pair{"log_activity", &r.moleRatios->logActivity}}) {
-            py::dict one;
-            for (const auto& [n, v] : *values) one[py::str(n)] = v;
-            ratios[part] = one;
-        }
-        d["mole_ratios"] = ratios;
-    } else {
-        d["mole_ratios"] = py::none();
-    }
+    d["mole_ratios"] = ratiosDict(r);
     d["report"] = r.report;
     return d;
 }
@@ -303,10 +304,10 @@ Raises ValueError naming the field for bad input.)doc";
 PYBIND11_MODULE(zelkor, m) {
     m.doc() = kModuleDoc;
     m.attr("__version__") = ZELKOR_VERSION;
-    static py::exception<api::FileError> fileError(m, "FileError", PyExc_OSError);
-    static py::exception<api::DatabaseError> databaseError(m, "DatabaseError", PyExc_ValueError);
-    fileError.doc() = "A file could not be opened or read (a subclass of OSError).";
-    databaseError.doc() = "A text that is not a thermochemical database (a subclass of ValueError).";
+    py::register_exception<api::FileError>(m, "FileError", PyExc_OSError);
+    py::register_exception<api::DatabaseError>(m, "DatabaseError", PyExc_ValueError);
+    m.attr("FileError").attr("__doc__") = "A file could not be opened or read (a subclass of OSError).";
+    m.attr("DatabaseError").attr("__doc__") = "A text that is not a thermochemical database (a subclass of ValueError).";
 
     py::class_<api::Database>(m, "Database", "A thermochemical database, loaded once and shared by computations.")
         .def(py::init([](std::optional<std::string> path) {
@@ -377,7 +378,7 @@ PYBIND11_MODULE(zelkor, m) {
         .def_readonly("totals", &api::Result::totals, "list of Total of the analysed input species")
         .def_readonly("report", &api::Result::report, "this sample's part of the report")
         .def_readonly("console", &api::Result::console, "what the model would have said on the console")
-        .def_property_readonly("mole_ratios", [](const api::Result& r) { return resultDict(r)["mole_ratios"]; },
+        .def_property_readonly("mole_ratios", &ratiosDict,
                                "dict of the mole ratios ({'analytical': {...}, 'computed': ..., 'log_activity': ...})")
         .def("species_named", [](const api::Result& r, const std::string& name) -> py::object {
                 for (const auto& s : r.species)

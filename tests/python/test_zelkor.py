@@ -1,0 +1,318 @@
+"""Tests of the Python module: every number of a result against the digits the
+report prints (read back from the report text by a parser of its own), speciate
+against a file run of the same water, the pandas path and the errors."""
+import math
+import os
+import re
+import unittest
+
+import zelkor
+
+SOURCE = os.environ.get("ZELKOR_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+EXAMPLES = [os.path.join(SOURCE, "examples", n) for n in ("SEAWATER.IN", "RIVER.IN", "SIERRA.IN")]
+
+# The seawater test case of Nordstrom and others (1979), ppm.
+SEAWATER = dict(title="SEAWATER", temperature=25, ph=8.22, eh=0.5, pe_source="eh", density=1.023,
+                units="ppm", Ca=412.3, Mg=1291.8, Na=10768, K=399.1, Cl=19353, SO4=2712,
+                HCO3=141.68, SiO2=4.28, Fe=0.002, Mn=0.0002)
+
+# A few more waters, each taking another path through the model.
+GENERATED = [
+    dict(SEAWATER, title="COLD SEAWATER, DAVIES", temperature=4.5, activity="davies"),
+    dict(title="RIVER, CALOMEL EH", ph=7.4, eh_calomel=0.2, zobell=0.43, pe_source=1, units="mg/L",
+         Ca=15, Mg=4.1, Na=6.3, K=2.3, Cl=7.8, SO4=11.2, HCO3=58.4, SiO2=13.1, Fe=0.67, Al=0.05,
+         Mn=0.01, NO3=1.0, F=0.1, Sr=0.05),
+    dict(title="GROUNDWATER, OXYGEN", ph=6.9, dissolved_oxygen=4.2, pe_source="dox(sato)",
+         units="mmole/L", temperature=12, Ca=1.2, Mg=0.4, Na=0.9, K=0.05, Cl=0.6, SO4=0.3,
+         HCO3=3.1, SiO2=0.2, PO4=0.001, Li=0.002, B=0.004, Ba=0.0005, Br=0.001),
+    dict(title="BRINE, MOLALITY", ph=6.5, units="mole/kg", alkalinity="total c", temperature=40,
+         Ca=0.05, Mg=0.02, Na=1.0, K=0.01, Cl=1.1, SO4=0.01, HCO3=0.002, species=[1, 2, 3, 5, 7],
+         minerals=["CALCITE", "GYPSUM", "HALITE"]),
+]
+
+
+# --- an independent reader of the report text ------------------------------------
+
+def number(text):
+    """The printed number, or None for a field of asterisks."""
+    text = text.strip()
+    if not text or "*" in text:
+        return None
+    return float(text)
+
+
+def half_step(text):
+    """Half the value of the last printed digit of a number."""
+    text = text.strip()
+    m = re.fullmatch(r"(-?)(\d*)\.(\d*)(?:E([-+]\d+))?", text)
+    assert m, "not a printed number: %r" % text
+    decimals = len(m.group(3))
+    exponent = int(m.group(4)) if m.group(4) else 0
+    return 0.5 * 10.0 ** (exponent - decimals)
+
+
+class ReportCase(unittest.TestCase):
+    def assertPrinted(self, printed, value, what):
+        """value rounds to the printed digits."""
+        if number(printed) is None:
+            return
+        self.assertIsNotNone(value, "%s: printed %s, result None" % (what, printed))
+        tolerance = half_step(printed) * (1 + 1e-9) + abs(value) * 1e-15
+        self.assertLessEqual(abs(number(printed) - value), tolerance,
+                             "%s: printed %s, result %r" % (what, printed.strip(), value))
+
+    def find(self, pattern, text, what):
+        m = re.search(pattern, text, re.M)
+        self.assertIsNotNone(m, "%s not found in the report" % what)
+        return m
+
+    def check_description(self, r):
+        t = r.report
+        p = self.assertPrinted
+        p(self.find(r"ACTIVITY H2O =\s*(\S+)", t, "water").group(1), r.water_activity, "water_activity")
+        m = self.find(r"^ EPMCAT\s+(\S+)\s+(\S+)\s+(\S+)\s+PCO2=\s*(\S+)", t, "EPMCAT")
+        p(m.group(1), r.epmcat_analytical, "epmcat_analytical")
+        p(m.group(2), r.epmcat_computed, "epmcat_computed")
+        p(m.group(3), r.ph, "ph")
+        p(m.group(4), r.pco2, "pco2")
+        m = self.find(r"^ EPMAN\s+(\S+)\s+(\S+)\s+LOG PCO2 =\s*(\S+)", t, "EPMAN")
+        p(m.group(1), r.epman_analytical, "epman_analytical")
+        p(m.group(2), r.epman_computed, "epman_computed")
+        p(m.group(3), r.log_pco2, "log_pco2")
+        p(self.find(r"PO2 =\s*(\S+)", t, "PO2").group(1), r.po2, "po2")
+        m = self.find(r"^ EH =\s*(\S+)\s+PE =\s*(\S+)\s+(\S+) DEG C\s+PCH4 =\s*(\S+)", t, "EH")
+        self.check_absent(m.group(1), r.eh, 9, "eh")
+        self.check_absent(m.group(2), r.pe, 100, "pe")
+        p(m.group(3), r.temperature, "temperature")
+        p(m.group(4), r.pch4, "pch4")
+        m = self.find(r"PE CALC S =\s*(\S+)\s+CO2 TOT =\s*(\S+)", t, "PE CALC S")
+        self.check_absent(m.group(1), r.pe_sulfide, 100, "pe_sulfide")
+        p(m.group(2), r.co2_total, "co2_total")
+        m = self.find(r"PE CALC DOX=\s*(\S+)\s+IONIC STRENGTH\s+DENSITY =\s*(\S+)", t, "DOX")
+        self.check_absent(m.group(1), r.pe_dissolved_oxygen, 100, "pe_dissolved_oxygen")
+        p(m.group(2), r.density, "density")
+        m = self.find(r"PE SATO DOX=\s*(\S+)\s+(\S+)\s+TDS =\s*([-.\d]+)MG/L", t, "SATO")
+        self.check_absent(m.group(1), r.pe_sato, 100, "pe_sato")
+        p(m.group(2), r.ionic_strength, "ionic_strength")
+        p(m.group(3), r.tds, "tds")
+        m = self.find(r"TOT ALK =\s*(\S+) MEQ\s+CARB ALK =\s*(\S+) MEQ", t, "ALK")
+        p(m.group(1), r.total_alkalinity, "total_alkalinity")
+        p(m.group(2), r.carbonate_alkalinity, "carbonate_alkalinity")
+        p(self.find(r"^ ELECT   =\s*(\S+) MEQ", t, "ELECT").group(1), r.electrical_balance, "electrical_balance")
+        m = self.find(r"^ PE =\s*(\S+)\s+EQUIVALENT EH =\s*([-.\d*]+)VOLTS", t, "EQUIVALENT EH")
+        if r.pe is not None:
+            p(m.group(2), r.equivalent_eh, "equivalent_eh")
+        else:
+            self.assertIsNone(r.equivalent_eh)
+
+    def check_absent(self, printed, value, absent_from, what):
+        """A mark of a missing value is None in the result; any other value rounds."""
+        v = number(printed)
+        if v is None or v >= absent_from:
+            self.assertIsNone(value, "%s printed %s" % (what, printed))
+        else:
+            self.assertPrinted(printed, value, what)
+
+    def section(self, text, heading):
+        """The lines after a heading, from the first non-blank one to the next blank one."""
+        lines = text.split("\n")
+        start = next(i for i, l in enumerate(lines) if heading in l) + 1
+        while lines[start].strip() == "":
+            start += 1
+        out = []
+        while start < len(lines) and lines[start].strip():
+            out.append(lines[start])
+            start += 1
+        return out
+
+    def check_species(self, r):
+        lines = self.section(r.report, "  I  SPECIES         PPM")
+        self.assertEqual(len(lines), len(r.species))
+        for line, s in zip(lines, r.species):
+            self.assertEqual(int(line[1:4]), s.keynumber)
+            self.assertEqual(line[5:13].strip(), s.name)
+            self.assertEqual(int(line[13:16]), s.charge)
+            for cols, value, what in ((slice(17, 28), s.ppm, "ppm"), (slice(29, 40), s.molality, "molality"),
+                                      (slice(41, 52), s.activity, "activity"),
+                                      (slice(53, 60), s.log_activity, "log_activity"),
+                                      (slice(61, 72), s.gamma, "gamma")):
+                self.assertPrinted(line[cols], value, "%s %s" % (s.name, what))
+
+    def check_saturation(self, r):
+        lines = self.section(r.report, "PHASE      IAP       KT")
+        self.assertEqual(len(lines), len(r.saturation))
+        for line, m in zip(lines, r.saturation):
+            self.assertEqual(int(line[1:4]), m.keynumber)
+            self.assertEqual(line[5:13].strip(), m.name)
+            self.assertPrinted(line[34:42], m.log_iap, m.name + " log_iap")
+            self.assertPrinted(line[43:51], m.log_kt, m.name + " log_kt")
+            if line[13:33].strip():
+                self.assertPrinted(line[13:23], m.iap, m.name + " iap")
+                self.assertPrinted(line[23:33], m.kt, m.name + " kt")
+                si = line[63:71]
+            else:
+                self.assertIsNone(m.iap)
+                si = line[61:71]
+            if number(line[43:51]) == 99.0:
+                self.assertIsNone(m.si)
+                self.assertEqual(m.note, "no constant")
+            else:
+                self.assertPrinted(si, m.si, m.name + " si")
+
+    def check_ratios(self, r):
+        lines = self.section(r.report, "---------------------    ---")
+        ratios = r.mole_ratios
+        analytical = list(ratios["analytical"].values())
+        computed = list(ratios["computed"].values())
+        logs = list(ratios["log_activity"].values())
+        for i, line in enumerate(lines):
+            values = re.findall(r"=\s*(-?\d*\.\d+(?:E[-+]\d+)?)", line)
+            self.assertPrinted(values[0], analytical[i], "ratio %d analytical" % i)
+            self.assertPrinted(values[1], computed[i], "ratio %d computed" % i)
+            if i < 8:
+                self.assertPrinted(values[2], logs[i], "log ratio %d" % i)
+
+    def check_totals(self, r):
+        lines = self.section(r.report, "-------        --------")
+        self.assertEqual(len(lines), len(r.totals))
+        for line, t in zip(lines, r.totals):
+            self.assertEqual(line[8:16].strip(), t.name)
+            self.assertPrinted(line[22:34], t.molality, t.name + " total")
+            self.assertPrinted(line[43:52], t.log_molality, t.name + " log total")
+            self.assertPrinted(line[60:72], t.mg_l, t.name + " mg/L")
+
+    def check_result(self, r):
+        self.assertEqual(r.status, "converged", r.message)
+        self.check_description(r)
+        self.check_species(r)
+        self.check_totals(r)
+        if r.mole_ratios is not None:
+            self.check_ratios(r)
+        if r.saturation:
+            self.check_saturation(r)
+
+
+class ResultsAreTheReportsNumbers(ReportCase):
+    def test_examples(self):
+        for path in EXAMPLES:
+            for r in zelkor.run(path):
+                with self.subTest(sample=r.title):
+                    self.check_result(r)
+
+    def test_generated_waters(self):
+        for water in GENERATED:
+            with self.subTest(water=water["title"]):
+                self.check_result(zelkor.speciate(**water))
+
+    def test_restricted_lists(self):
+        r = zelkor.speciate(**GENERATED[3])
+        self.assertEqual([s.keynumber for s in r.species], [1, 2, 3, 5, 7])
+        self.assertEqual(sorted(m.name for m in r.saturation), ["CALCITE", "GYPSUM", "HALITE"])
+
+
+class SpeciateAndRunAgree(unittest.TestCase):
+    def test_river_example(self):
+        # examples/RIVER.IN field by field: MG/L, checks on, every section, NO3 by a CONC record.
+        direct = zelkor.speciate(title="MEAN WORLD RIVER WATER, LIVINGSTONE (1963), MG/L, PH 7.0 ASSUMED",
+                                 ph=7.0, units="mg/L", check_input=True, data_list=True, Ca=15, Mg=4.1,
+                                 Na=6.3, K=2.3, Cl=7.8, SO4=11.2, HCO3=58.4, SiO2=13.1, Fe=0.67, NO3=1.0)
+        (from_file,) = zelkor.run(EXAMPLES[1])
+        self.assertEqual(direct.report, from_file.report)
+        self.assertEqual(direct.to_dict(), from_file.to_dict())
+
+    def test_text_and_path_and_database(self):
+        with open(EXAMPLES[0]) as f:
+            text = f.read()
+        db = zelkor.Database(os.path.join(SOURCE, "data", "ZELKOR.DAT"))
+        self.assertEqual(zelkor.run(text)[0].to_dict(), zelkor.run(EXAMPLES[0], database=db)[0].to_dict())
+        self.assertEqual(zelkor.Database().source, "bundled")
+
+
+class ResultObjects(unittest.TestCase):
+    def test_fields_repr_and_dict(self):
+        r = zelkor.speciate(**SEAWATER)
+        self.assertIn("converged", repr(r))
+        d = r.to_dict()
+        self.assertEqual(d["ionic_strength"], r.ionic_strength)
+        self.assertEqual(d["species"][0]["name"], r.species[0].name)
+        ca = r.species_named("CA")
+        total = next(t for t in r.totals if t.name == "CA")
+        self.assertTrue(0.8 < ca.molality / total.molality < 1.0)  # most calcium of seawater is free
+        self.assertGreater(r.saturation_index("CALCITE"), 0)
+        self.assertIn("zelkor.speciate", zelkor.__doc__)
+        self.assertIn("constituent", zelkor.speciate.__doc__)
+
+    def test_not_converged_is_a_status(self):
+        r = zelkor.speciate(**dict(SEAWATER, F=1.3, convergence=[1e-20] * 5))
+        self.assertEqual(r.status, "not converged")
+        self.assertIsNone(r.ionic_strength)
+        r = zelkor.speciate(**dict(SEAWATER, ph=2.0, check_input=True))
+        self.assertEqual(r.status, "rejected")
+        self.assertIn("CHECK INPUT PH", r.message)
+
+
+class BadInput(unittest.TestCase):
+    def test_value_errors_name_the_field(self):
+        cases = [
+            (dict(SEAWATER, Xx=1.0), "Xx"),
+            (dict(SEAWATER, Ca="a lot"), "Ca"),
+            (dict(SEAWATER, ph="eight"), "ph"),
+            (dict(SEAWATER, ph=None), "ph"),
+            (dict(SEAWATER, units=None), "units"),
+            (dict(SEAWATER, units="furlongs"), "units"),
+            (dict(SEAWATER, temperature=5000), "temperature"),
+            (dict(SEAWATER, minerals=["NOTAMINERAL"]), "minerals"),
+        ]
+        for kwargs, field in cases:
+            with self.subTest(field=field):
+                with self.assertRaises(ValueError) as caught:
+                    zelkor.speciate(**kwargs)
+                self.assertTrue(str(caught.exception).startswith(field + ":"), str(caught.exception))
+
+    def test_files(self):
+        with self.assertRaises(OSError):
+            zelkor.run("/nonexistent/X.IN")
+        with self.assertRaises(OSError):
+            zelkor.Database("/nonexistent/ZELKOR.DAT")
+        with self.assertRaises(ValueError):
+            zelkor.Database.from_text("'CA', 2, not a number\n")
+
+
+try:
+    import pandas
+except ImportError:
+    pandas = None
+
+
+@unittest.skipIf(pandas is None, "pandas is not installed")
+class Frames(unittest.TestCase):
+    def test_speciate_frame_of_the_example_table(self):
+        df = pandas.read_csv(os.path.join(SOURCE, "examples", "analyses.csv"))
+        out = zelkor.speciate_frame(df, alkalinity="correction a", activity="debye-huckel")
+        self.assertEqual(len(out), len(df))
+        self.assertTrue((out["status"] == "converged").all())
+        # Row by row the same as speciate of that row.
+        row = df.iloc[0]
+        one = zelkor.speciate(title=row["title"], units=row["units"], pe_source=row["pe source"],
+                              temperature=row["temperature"], ph=row["pH"], eh=row["Eh"], density=row["density"],
+                              Ca=row["Ca"], Mg=row["Mg"], Na=row["Na"], K=row["K"], Cl=row["Cl"], SO4=row["SO4"],
+                              HCO3=row["HCO3"], SiO2=row["SiO2"], Fe=row["Fe(tot)"], Mn=row["Mn(tot)"])
+        self.assertEqual(out.loc[0, "SI CALCITE"], one.saturation_index("CALCITE"))
+        self.assertEqual(out.loc[0, "ionic_strength"], one.ionic_strength)
+
+    def test_result_frames(self):
+        r = zelkor.speciate(**SEAWATER)
+        species = r.species_frame()
+        self.assertEqual(list(species["name"]), [s.name for s in r.species])
+        saturation = r.saturation_frame()
+        self.assertEqual(len(saturation), len(r.saturation))
+
+    def test_a_bad_cell_names_its_row_and_column(self):
+        df = pandas.DataFrame({"pH": [7.0, "seven"], "Ca": [10.0, 12.0]})
+        with self.assertRaises(ValueError) as caught:
+            zelkor.speciate_frame(df)
+        self.assertIn("row 1, pH:", str(caught.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
