@@ -1,7 +1,7 @@
 """Tests of the Python module: every number of a result against the digits the
 report prints (read back from the report text by a parser of its own), speciate
 against a file run of the same water, the pandas path and the errors."""
-import math
+import glob
 import os
 import re
 import unittest
@@ -9,7 +9,9 @@ import unittest
 import zelkor
 
 SOURCE = os.environ.get("ZELKOR_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
-EXAMPLES = [os.path.join(SOURCE, "examples", n) for n in ("SEAWATER.IN", "RIVER.IN", "SIERRA.IN")]
+EXAMPLES = sorted(glob.glob(os.path.join(SOURCE, "examples", "*.IN")))
+RIVER = os.path.join(SOURCE, "examples", "RIVER.IN")
+SEAWATER_IN = os.path.join(SOURCE, "examples", "SEAWATER.IN")
 
 # The seawater test case of Nordstrom and others (1979), ppm.
 SEAWATER = dict(title="SEAWATER", temperature=25, ph=8.22, eh=0.5, pe_source="eh", density=1.023,
@@ -194,6 +196,7 @@ class ReportCase(unittest.TestCase):
 
 class ResultsAreTheReportsNumbers(ReportCase):
     def test_examples(self):
+        self.assertGreaterEqual(len(EXAMPLES), 3)
         for path in EXAMPLES:
             for r in zelkor.run(path):
                 with self.subTest(sample=r.title):
@@ -216,15 +219,15 @@ class SpeciateAndRunAgree(unittest.TestCase):
         direct = zelkor.speciate(title="MEAN WORLD RIVER WATER, LIVINGSTONE (1963), MG/L, PH 7.0 ASSUMED",
                                  ph=7.0, units="mg/L", check_input=True, data_list=True, Ca=15, Mg=4.1,
                                  Na=6.3, K=2.3, Cl=7.8, SO4=11.2, HCO3=58.4, SiO2=13.1, Fe=0.67, NO3=1.0)
-        (from_file,) = zelkor.run(EXAMPLES[1])
+        (from_file,) = zelkor.run(RIVER)
         self.assertEqual(direct.report, from_file.report)
         self.assertEqual(direct.to_dict(), from_file.to_dict())
 
     def test_text_and_path_and_database(self):
-        with open(EXAMPLES[0]) as f:
+        with open(SEAWATER_IN) as f:
             text = f.read()
         db = zelkor.Database(os.path.join(SOURCE, "data", "ZELKOR.DAT"))
-        self.assertEqual(zelkor.run(text)[0].to_dict(), zelkor.run(EXAMPLES[0], database=db)[0].to_dict())
+        self.assertEqual(zelkor.run(text)[0].to_dict(), zelkor.run(SEAWATER_IN, database=db)[0].to_dict())
         self.assertEqual(zelkor.Database().source, "bundled")
 
 
