@@ -19,6 +19,9 @@ namespace {
     throw py::value_error(field + ": " + what);
 }
 
+// A whole number, also one of numpy's; not a bool.
+bool isWhole(const py::handle& v) { return !py::isinstance<py::bool_>(v) && PyIndex_Check(v.ptr()); }
+
 double number(const std::string& field, const py::handle& v) {
     if (py::isinstance<py::str>(v) || py::isinstance<py::bytes>(v) || py::isinstance<py::bool_>(v))
         badValue(field, "expected a number, got " + std::string(py::repr(v)));
@@ -32,13 +35,13 @@ double number(const std::string& field, const py::handle& v) {
 // A coded choice: its name or its code.
 std::string code(const std::string& field, const py::handle& v) {
     if (py::isinstance<py::str>(v)) return v.cast<std::string>();
-    if (py::isinstance<py::int_>(v) && !py::isinstance<py::bool_>(v)) return std::to_string(v.cast<long>());
+    if (isWhole(v)) return std::to_string(py::int_(py::reinterpret_borrow<py::object>(v)).cast<long>());
     badValue(field, "expected a name or a code, got " + std::string(py::repr(v)));
 }
 
 bool flag(const std::string& field, const py::handle& v) {
     if (py::isinstance<py::bool_>(v)) return v.cast<bool>();
-    if (py::isinstance<py::int_>(v)) return v.cast<long>() != 0;
+    if (isWhole(v)) return py::int_(py::reinterpret_borrow<py::object>(v)).cast<long>() != 0;
     badValue(field, "expected True or False, got " + std::string(py::repr(v)));
 }
 
@@ -50,7 +53,7 @@ int keynumber(const std::string& field, const py::handle& v, const api::Database
         if (k == 0) badValue(field, "no " + std::string(reaction ? "reaction" : "species") + " named " + name);
         return k;
     }
-    if (py::isinstance<py::int_>(v) && !py::isinstance<py::bool_>(v)) return v.cast<int>();
+    if (isWhole(v)) return py::int_(py::reinterpret_borrow<py::object>(v)).cast<int>();
     badValue(field, "expected a keynumber or a name, got " + std::string(py::repr(v)));
 }
 

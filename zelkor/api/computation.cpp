@@ -1,8 +1,6 @@
 // The library's computations: one water, or every sample of an input file,
 // each on a run state of its own with in-memory files.
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "layout/io.h"
 #include "zelkor/api.h"
@@ -99,12 +97,7 @@ std::vector<Result> run(const Database& db, std::string_view inputText) {
 }
 
 std::vector<Result> runFile(const Database& db, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError("cannot open the input file " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw FileError("cannot read the input file " + path);
-    return run(db, text.str());
+    return run(db, readWholeFile(path, "the input file"));
 }
 
 }  // namespace zelkor::api

@@ -47,13 +47,17 @@ Database Database::fromText(std::string_view text, std::string name) {
     return Database(std::move(loaded));
 }
 
-Database Database::fromFile(const std::string& path) {
+std::string readWholeFile(const std::string& path, std::string_view what) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError("cannot open the database " + path);
+    if (!in) throw FileError("cannot open " + std::string(what) + " " + path);
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) throw FileError("cannot read the database " + path);
-    return fromText(text.str(), path);
+    if (in.bad()) throw FileError("cannot read " + std::string(what) + " " + path);
+    return text.str();
+}
+
+Database Database::fromFile(const std::string& path) {
+    return fromText(readWholeFile(path, "the database"), path);
 }
 
 Database Database::bundled() {
