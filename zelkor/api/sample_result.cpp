@@ -21,24 +21,25 @@ std::optional<double> present(double v, double absentFrom) {
 
 std::string name(const Name& n) { return std::string(n.trimmed()); }
 
-// The last paragraph of a text (its lines after the last blank line), on one line.
-std::string lastParagraph(const std::string& text) {
+// The last paragraph of a text (its last run of non-blank lines), on one line.
+std::string lastParagraph(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    auto blank = [](std::string_view l) { return l.find_first_not_of(' ') == std::string_view::npos; };
+    std::size_t last = lines.size();
+    while (last > 0 && blank(lines[last - 1])) --last;
+    std::size_t first = last;
+    while (first > 0 && !blank(lines[first - 1])) --first;
     std::string out;
-    std::size_t end = text.size();
-    while (end > 0) {
-        std::size_t start = text.rfind('\n', end - 1);
-        start = start == std::string::npos ? 0 : start + 1;
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-        const std::size_t first = line.find_first_not_of(' ');
-        if (first == std::string_view::npos) {
-            if (!out.empty()) break;
-        } else {
-            const std::size_t last = line.find_last_not_of(' ');
-            out.insert(0, std::string(line.substr(first, last - first + 1)) + (out.empty() ? "" : " "));
-        }
-        end = start == 0 ? 0 : start - 1;
-        if (start == 0) break;
+    for (std::size_t i = first; i < last; ++i) {
+        const std::string_view l = lines[i];
+        const std::size_t from = l.find_first_not_of(' ');
+        if (!out.empty()) out += ' ';
+        out += l.substr(from, l.find_last_not_of(' ') - from + 1);
     }
     return out;
 }
