@@ -1,7 +1,9 @@
 #include "zelkor/api/water_records.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
+#include <type_traits>
 
 #include "layout/io.h"
 #include "melvo/editor_document.h"
