@@ -6,11 +6,46 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 namespace support {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The folders scratchDir handed out, removed when the test program ends: a
+// test that stops at a failed assertion leaves nothing behind either.
+class ScratchFolders {
+public:
+    ScratchFolders() = default;
+    ScratchFolders(const ScratchFolders&) = delete;
+    ScratchFolders& operator=(const ScratchFolders&) = delete;
+    ~ScratchFolders() {
+        for (const fs::path& dir : dirs_) {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    }
+    void add(const fs::path& dir) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        dirs_.push_back(dir);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<fs::path> dirs_;
+};
+
+ScratchFolders& scratchFolders() {
+    static ScratchFolders folders;
+    return folders;
+}
+
+}  // namespace
 
 fs::path scratchDir(const std::string& name) {
     static std::atomic<int> counter{0};
@@ -18,6 +53,7 @@ fs::path scratchDir(const std::string& name) {
                    ("zelkor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
+    scratchFolders().add(dir);
     return dir;
 }
 

@@ -14,7 +14,8 @@ struct ProgramRun {
     std::string err;   // standard error
 };
 
-// A fresh, empty folder under the system's temporary folder.
+// A fresh, empty folder under the system's temporary folder, removed with
+// everything in it when the test program ends.
 std::filesystem::path scratchDir(const std::string& name);
 
 // Path of a built program ("zelkor", "melvo") and of a file in the source tree.
