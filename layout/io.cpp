@@ -10,21 +10,25 @@ void stripCarriageReturn(std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
-// Reads one line from a C stream into line; false at the end of input.
-bool readLine(std::FILE* f, std::string& line, bool& failed) {
+enum class LineRead { Line, End, TooLong };
+
+// Reads one line from a C stream into line. Past maxLength characters (not
+// counting a carriage return before the newline) it stops reading: TooLong.
+LineRead readLine(std::FILE* f, std::string& line, bool& failed, std::size_t maxLength) {
     line.clear();
     int c;
     while ((c = std::fgetc(f)) != EOF) {
         if (c == '\n') {
             stripCarriageReturn(line);
-            return true;
+            return line.size() > maxLength ? LineRead::TooLong : LineRead::Line;
         }
+        if (line.size() > maxLength) return LineRead::TooLong;  // room was kept for a carriage return
         line.push_back(static_cast<char>(c));
     }
     if (std::ferror(f)) failed = true;
-    if (line.empty()) return false;
+    if (line.empty()) return LineRead::End;
     stripCarriageReturn(line);  // a last line without its newline still counts
-    return true;
+    return line.size() > maxLength ? LineRead::TooLong : LineRead::Line;
 }
 
 // A name holding a NUL byte would reach the system cut short, and open
@@ -51,7 +55,7 @@ bool ConsoleSource::next(std::string_view& record) {
         return true;
     }
     bool failed = false;
-    haveLine_ = readLine(stdin, line_, failed);
+    haveLine_ = readLine(stdin, line_, failed, std::string::npos) == LineRead::Line;
     if (!haveLine_) return false;
     record = line_;
     return true;
@@ -87,8 +91,9 @@ FileSource::~FileSource() { close(); }
 
 bool FileSource::open(const std::string& path) {
     close();
-    failed_ = false;
+    failed_ = tooLong_ = false;
     haveLine_ = replay_ = false;
+    lineNumber_ = 0;
     if (!usableName(path)) return false;
     file_ = std::fopen(path.c_str(), "rb");
     return file_ != nullptr;
@@ -100,19 +105,29 @@ void FileSource::close() {
 }
 
 bool FileSource::next(std::string_view& record) {
-    if (file_ == nullptr) return false;
+    if (file_ == nullptr || tooLong_) return false;
     if (replay_ && haveLine_) {
         replay_ = false;
+        ++lineNumber_;
         record = line_;
         return true;
     }
-    haveLine_ = readLine(file_, line_, failed_);
-    if (!haveLine_) return false;
+    const LineRead got = readLine(file_, line_, failed_, maxLineLength_);
+    haveLine_ = got == LineRead::Line;
+    if (got == LineRead::End) return false;
+    ++lineNumber_;
+    if (got == LineRead::TooLong) {
+        tooLong_ = true;
+        return false;
+    }
     record = line_;
     return true;
 }
 
-void FileSource::backspace() { replay_ = haveLine_; }
+void FileSource::backspace() {
+    if (haveLine_ && !replay_) --lineNumber_;
+    replay_ = haveLine_;
+}
 
 void StringSink::put(std::string_view text, bool endLine) {
     text_.append(text);

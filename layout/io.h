@@ -7,6 +7,10 @@
 
 namespace layout {
 
+// The longest line a file may hold, far beyond any record people write; a
+// longer line is an error, so no input can exhaust memory.
+inline constexpr std::size_t kMaxLineLength = 65536;
+
 // Where formatted records go.
 class Sink {
 public:
@@ -66,10 +70,11 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-// An existing text file read from the start.
+// An existing text file read from the start. A line longer than the bound ends
+// the reading as the end of the file would, and is told apart by lineTooLong().
 class FileSource final : public Source {
 public:
-    FileSource() = default;
+    explicit FileSource(std::size_t maxLineLength = kMaxLineLength) : maxLineLength_(maxLineLength) {}
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
     ~FileSource() override;
@@ -77,14 +82,21 @@ public:
     void close();
     // True when reading stopped on an I/O error rather than at the end.
     bool failed() const { return failed_; }
+    // True when reading stopped at a line longer than the bound.
+    bool lineTooLong() const { return tooLong_; }
+    // Number of the last line read, counted from 1 (the over-long one after lineTooLong()).
+    std::size_t lineNumber() const { return lineNumber_; }
     bool next(std::string_view& record) override;
     void backspace() override;
 private:
     std::FILE* file_ = nullptr;
+    std::size_t maxLineLength_;
     std::string line_;
+    std::size_t lineNumber_ = 0;
     bool haveLine_ = false;
     bool replay_ = false;
     bool failed_ = false;
+    bool tooLong_ = false;
 };
 
 // Collects records in memory: tests, and formatting into a line of text.

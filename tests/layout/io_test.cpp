@@ -76,6 +76,49 @@ TEST(FileIo, ANameHoldingANulByteOpensNothing) {
     std::filesystem::remove_all(dir);
 }
 
+// Lines up to the bound read whole (a carriage return before the newline does
+// not count); the first longer line stops the reading, numbered, and reading
+// stays stopped. The numbers count lines, a backspace steps back one.
+TEST(FileIo, ALineBeyondTheBoundStopsTheReading) {
+    const std::filesystem::path dir = support::scratchDir("io-long");
+    const std::string atBound(layout::kMaxLineLength, 'x');
+    support::writeFile(dir / "IN.TXT", "A\n" + atBound + "\r\n" + atBound + "y\nAFTER\n");
+    layout::FileSource in;
+    ASSERT_TRUE(in.open((dir / "IN.TXT").string()));
+    std::string_view r;
+    ASSERT_TRUE(in.next(r));
+    ASSERT_TRUE(in.next(r));
+    EXPECT_EQ(r.size(), layout::kMaxLineLength);
+    EXPECT_EQ(in.lineNumber(), 2u);
+    in.backspace();
+    EXPECT_EQ(in.lineNumber(), 1u);
+    ASSERT_TRUE(in.next(r));
+    EXPECT_FALSE(in.lineTooLong());
+    EXPECT_FALSE(in.next(r));
+    EXPECT_TRUE(in.lineTooLong());
+    EXPECT_FALSE(in.failed());
+    EXPECT_EQ(in.lineNumber(), 3u);
+    EXPECT_FALSE(in.next(r));  // AFTER is never reached
+    EXPECT_EQ(in.lineNumber(), 3u);
+
+    // A last line without its newline is held to the same bound.
+    support::writeFile(dir / "LAST.TXT", atBound + "y");
+    ASSERT_TRUE(in.open((dir / "LAST.TXT").string()));
+    EXPECT_FALSE(in.next(r));
+    EXPECT_TRUE(in.lineTooLong());
+    EXPECT_EQ(in.lineNumber(), 1u);
+}
+
+// An endless line (a device that never ends its line) stops at the bound.
+TEST(FileIo, AnEndlessLineStops) {
+    layout::FileSource in(16);
+    ASSERT_TRUE(in.open("/dev/zero"));
+    std::string_view r;
+    EXPECT_FALSE(in.next(r));
+    EXPECT_TRUE(in.lineTooLong());
+    EXPECT_EQ(in.lineNumber(), 1u);
+}
+
 TEST(StringIo, EmptyTextHasNoRecordsAndANewlineMakesOne) {
     std::string_view r;
     layout::StringSource none("");
