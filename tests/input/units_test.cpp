@@ -105,6 +105,31 @@ TEST(UnitCascade, UnknownUnitsRejectTheSampleWithItsMessage) {
     }
 }
 
+// A negative amount is a typing error: the sample is rejected before any
+// conversion, naming the first input species (in input order) that holds one.
+TEST(UnitCascade, ANegativeConcentrationRejectsTheSampleNamingTheSpecies) {
+    for (int flag : {0, 2, 4}) {
+        Sample t;
+        t.s.db.NSPEC(5).set("CL");
+        t.s.db.NSPEC(17).set("H2S AQ");
+        t.s.sample.FLAG = flag;
+        t.s.sample.CONCIN(3) = 1.0;
+        t.s.sample.CONCIN(17) = -1e-6;  // input position 13, from a CONC record
+        t.s.sample.CONCIN(5) = -2.0;    // input position 5
+        zelkor::convertUnits(t.s);
+        EXPECT_EQ(t.s.ISKIP, 1);
+        EXPECT_EQ(t.report.text(), " INPUT ERROR---CONCENTRATION OF CL IS NEGATIVE\n\n\n\n");
+        EXPECT_EQ(t.s.sp.M(3), 0.0);
+    }
+    Sample kept;  // zero is "not analysed", and a species no balance uses is only stored
+    kept.s.sample.FLAG = 2;
+    kept.s.sample.CONCIN(3) = -0.0;
+    kept.s.sample.CONCIN(86) = -5.0;
+    zelkor::convertUnits(kept.s);
+    EXPECT_EQ(kept.s.ISKIP, 0);
+    EXPECT_EQ(kept.report.text(), "");
+}
+
 // A density of 0 (a blank field) would divide every volume-based value by zero.
 TEST(UnitCascade, VolumeUnitsWithoutADensityRejectTheSample) {
     for (int flag : {0, 1, 2}) {

@@ -234,6 +234,11 @@ std::vector<Case> cases() {
          {"INPUT ERROR---"}},
         {"temperature of 0", withParameters("000000000", 6.2, 0), Fate::Described, {}, {}},
         {"temperature of 99", withParameters("000000000", 6.2, 99), Fate::Described, {}, {}},
+        {"negative concentration in a concentration record",
+         withConcentrations("000000000", {0.078, -0.029, 0.134, 0.028, 0.014, 0.010}), Fate::NotDescribed, {},
+         {"INPUT ERROR---CONCENTRATION OF MG IS NEGATIVE"}},
+        {"negative concentration in a CONC record", goodSample(kBad, option("CONC", {{39, -0.01}})),
+         Fate::NotDescribed, {}, {"INPUT ERROR---CONCENTRATION OF NH4 IS NEGATIVE"}},
         {"density of 0 in mg/L", [] {
              Parameters p = springParameters();
              p.codes = "200000000";

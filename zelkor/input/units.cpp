@@ -24,9 +24,19 @@ void setLogM(RunState& s, int species) {
     if (s.sp.M(species) > 0) s.derived.LOGM(species) = std::log10(s.sp.M(species));
 }
 
-void reject(RunState& s, const layout::Layout& message) {
-    if (s.files.report) layout::write(*s.files.report, message);
+template <class... Items>
+void reject(RunState& s, const layout::Layout& message, const Items&... items) {
+    if (s.files.report) layout::write(*s.files.report, message, items...);
     s.ISKIP = 1;
+}
+
+// The first input species given a negative concentration, or 0 when none is.
+int firstNegative(const RunState& s) {
+    for (int k = 1; k <= kInputSpecies; ++k) {
+        const int i = s.tables.INSP(k);
+        if (s.sample.CONCIN(i) < 0) return i;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -35,12 +45,18 @@ void convertUnits(RunState& s) {
     static const layout::Layout kUnknownUnits("(1X,'INPUT ERROR---UNITS OF CONCENTRATION ARE NOT KNOWN',/ //)");
     static const layout::Layout kNoDensity("(1X,'INPUT ERROR---DENSITY IS NOT POSITIVE',/ //)");
     static const layout::Layout kNoWater("(1X,'INPUT ERROR---DISSOLVED SOLIDS LEAVE NO WATER',/ //)");
+    static const layout::Layout kNegative("(1X,'INPUT ERROR---CONCENTRATION OF ',A,' IS NEGATIVE',/ //)");
     auto& c = s.sample.CONCIN;
     const auto& insp = s.tables.INSP;
     int code = s.sample.FLAG;
 
     if (code < kMmolePerL || code > kMolePerKg) {
         reject(s, kUnknownUnits);
+        return;
+    }
+    // No amount of a substance is below zero: such a value is a typing error.
+    if (const int i = firstNegative(s); i != 0) {
+        reject(s, kNegative, s.db.NSPEC(i).trimmed());
         return;
     }
     // Volume-based units need the density to reach a mass of solution.
