@@ -253,6 +253,7 @@ std::vector<Case> cases() {
          "\n"},
         {"blank lines and blanks at the end of the file", goodSample(kBad), Fate::Described, {}, {}, 0, true,
          "bundled", true, "\n    \n\n"},
+        {"blank title", goodSample(""), Fate::Described, {}, {}},
         {"UTF-8 title", goodSample("SCHÖNBRUNN QUELLE, MÄRZ – ÉTÉ"), Fate::Described, {}, {"SCHÖNBRUNN QUELLE"}, 0,
          true, "bundled", true},
         {"tab in the title", goodSample("SPRING\tNUMBER\t2"), Fate::Described, {}, {"SPRING\tNUMBER\t2"}},
@@ -359,6 +360,41 @@ TEST(ModelLineEnds, CarriageReturnsInTheDatabase) {
     ASSERT_EQ(samples.size(), 1u);
     EXPECT_TRUE(samples[0].described());
     fs::remove_all(dir);
+}
+
+struct ModelOutput {
+    std::string console, report;
+};
+
+ModelOutput runOn(const std::string& input) {
+    const fs::path dir = support::scratchDir("robustness-blank");
+    fs::copy_file(support::sourceFile("data/ZELKOR.DAT"), dir / "ZELKOR.DAT");
+    support::writeFile(dir / "CASE.IN", input);
+    const support::ProgramRun r = support::runIn(dir, support::binary("zelkor"), "CASE.IN\n", 60);
+    EXPECT_EQ(r.status, 0);
+    ModelOutput out{r.out, support::readFile(dir / "CASE.OUT")};
+    fs::remove_all(dir);
+    return out;
+}
+
+// Blank lines after the last sample end the run quietly, however many: the
+// run says and writes what it does without them. Two or more between samples
+// are passed the same way.
+TEST(ModelBlankLines, AfterTheLastSampleChangeNothing) {
+    const std::string two = goodSample(kBefore) + goodSample(kAfter);
+    const ModelOutput plain = runOn(two);
+    ASSERT_EQ(samplesOf(plain.report).size(), 2u);
+    std::string many;
+    for (int k = 0; k < 1200; ++k) many += k % 3 == 0 ? "      \n" : "\n";
+    for (const std::string& trailer : {std::string("\n\n"), std::string("\n\n\n\n"), std::string(" \n\n   \n"), many}) {
+        SCOPED_TRACE(trailer.size());
+        const ModelOutput blanks = runOn(two + trailer);
+        EXPECT_EQ(blanks.console, plain.console);
+        EXPECT_EQ(blanks.report, plain.report);
+    }
+    const ModelOutput between = runOn(goodSample(kBefore) + "\n\n  \n" + goodSample(kAfter) + "\n\n");
+    EXPECT_EQ(between.console, plain.console);
+    EXPECT_EQ(between.report, plain.report);
 }
 
 // An input name that is a folder: it opens but cannot be read.
