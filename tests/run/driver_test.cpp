@@ -41,7 +41,13 @@ TEST_F(Run, TheReportIsNamedAfterTheStem) {
         {".DAT", ".DAT", ".OUT", "        .OUT"},
         {"SEA", "SEA", "SEA.OUT", "     SEA.OUT"},
         {"LONGERNAME12345", "LONGERNAME1", "LONGERNA.OUT", "LONGERNA.OUT"},  // the answer is cut to 11
+        // The rule takes the file's own name; the report goes beside the input.
+        {"./K.IN", "K.IN", "K.OUT", "     ./K.OUT"},
+        {"sub/K.IN", "sub/K.IN", "sub/K.OUT", "   sub/K.OUT"},
+        {"sub/.DAT", "sub/.DAT", "sub/.OUT", "    sub/.OUT"},
+        {"sub/ABCDEFG", "sub/ABCDEFG", "sub/ABCDEFG.OUT", "sub/ABCDEFG.OUT"},  // wider than 12: shown whole
     };
+    fs::create_directory(dir / "sub");
     database();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -54,6 +60,20 @@ TEST_F(Run, TheReportIsNamedAfterTheStem) {
         EXPECT_EQ(file(c.reportFile), "");
         fs::remove(dir / c.reportFile);
     }
+}
+
+// ../K.IN names a file in the folder above: its report is ../K.OUT there,
+// not a hidden ".OUT" here.
+TEST_F(Run, AnInputInTheFolderAboveGetsItsReportThere) {
+    const fs::path work = dir / "work";
+    fs::create_directory(work);
+    support::writeFile(work / "ZELKOR.DAT", spine::fixtureDatabase());
+    support::writeFile(dir / "K.IN", "");
+    const support::ProgramRun r = support::runIn(work, support::binary("zelkor"), "../K.IN\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, kPrompt + "\n" + shownName("    ../K.OUT") + "\n" + kStop + "\n");
+    EXPECT_TRUE(fs::exists(dir / "K.OUT"));
+    EXPECT_FALSE(fs::exists(work / ".OUT"));
 }
 
 TEST_F(Run, AnInputThatCannotBeOpenedEndsTheRun) {

@@ -41,7 +41,8 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
     static const layout::Layout kCreateFailed("(5X,'ERROR ON CREATING FILE ',A,'.')");
     static const layout::Layout kWriteFailed("(5X,'ERROR ON WRITING FILE ',A,'.')");
     static const layout::Layout kReadFailed("(5X,'ERROR ON READING FILE ',A,'.')");
-    static const layout::Layout kShowName("(10X,'OUTPUT WILL APPEAR IN A FILE NAMED ',A12,'.')");
+    // The name takes 12 columns, right-aligned; a folder part may need more.
+    static const layout::Layout kShowName("(10X,'OUTPUT WILL APPEAR IN A FILE NAMED ',A,'.')");
 
     RunState s;
     initRun(s);
@@ -51,7 +52,7 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
     if (layout::read(consoleIn, kName, s.files.INFILE) != layout::ReadResult::Ok) s.files.INFILE.clear();
     const ReportName name = reportNameFor(s.files.INFILE);
     const std::string inputPath(s.files.INFILE.trimmed());
-    const std::string reportPath(name.file());
+    const std::string reportPath = name.file();
 
     layout::FileSource input;
     if (inputPath.empty() || !input.open(inputPath)) {

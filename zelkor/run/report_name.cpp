@@ -1,10 +1,33 @@
 #include "zelkor/run/report_name.h"
 
+#include <string_view>
+
 namespace zelkor {
+
+namespace {
+
+constexpr std::size_t kShownWidth = 12;
+
+}  // namespace
+
+std::string ReportName::file() const {
+    return folder + std::string(OUTFILE.view().substr(8 - NSTEM, NSTEM + 4));
+}
+
+std::string ReportName::shown() const {
+    const std::string path = file();
+    if (path.size() >= kShownWidth) return path;
+    return std::string(kShownWidth - path.size(), ' ') + path;
+}
 
 ReportName reportNameFor(const layout::Text<11>& infile) {
     ReportName r;
-    const std::string_view in = infile.view();
+    std::string_view in = infile.view();
+    const std::size_t slash = in.rfind('/');
+    if (slash != std::string_view::npos) {
+        r.folder = std::string(in.substr(0, slash + 1));
+        in.remove_prefix(slash + 1);
+    }
     const std::size_t point = in.substr(0, 9).find('.');
     if (point != std::string_view::npos) {
         r.NSTEM = static_cast<int>(point);

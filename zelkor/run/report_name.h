@@ -1,24 +1,29 @@
 #pragma once
 // The report file name derived from the input file name.
-#include <string_view>
+#include <string>
 
 #include "layout/text.h"
 
 namespace zelkor {
 
 // OUTFILE: the stem right-justified in columns 1-8, then ".OUT" and a blank.
+// The stem comes from the input file's own name; the report goes into the
+// input's folder.
 struct ReportName {
     layout::Text<13> OUTFILE;
     int NSTEM = 0;
+    std::string folder;  // the input name up to its last "/"; empty for the current folder
 
-    // The name shown on the console: columns 1-12 of OUTFILE.
-    std::string_view shown() const { return OUTFILE.view().substr(0, 12); }
-    // The file name: the stem and ".OUT".
-    std::string_view file() const { return OUTFILE.view().substr(8 - NSTEM, NSTEM + 4); }
+    // The report's path: the folder part, the stem and ".OUT".
+    std::string file() const;
+    // The path as the console shows it: right-aligned in 12 columns (columns
+    // 1-12 of OUTFILE), wider only when a folder part needs the room.
+    std::string shown() const;
 };
 
-// The stem ends before the first point in columns 1-9; without one it is the
-// first eight columns less their trailing blanks (SEA gives SEA.OUT).
+// The stem ends before the first point in columns 1-9 of the file's own name;
+// without one it is the first eight columns less their trailing blanks (SEA
+// gives SEA.OUT, ../K.IN gives ../K.OUT).
 ReportName reportNameFor(const layout::Text<11>& infile);
 
 }  // namespace zelkor
