@@ -40,7 +40,7 @@ TEST_F(Run, TheReportIsNamedAfterTheStem) {
         {"ABCDEFGH.IN", "ABCDEFGH.IN", "ABCDEFGH.OUT", "ABCDEFGH.OUT"},
         {".DAT", ".DAT", ".OUT", "        .OUT"},
         {"SEA", "SEA", "SEA.OUT", "     SEA.OUT"},
-        {"LONGERNAME12345", "LONGERNAME1", "LONGERNA.OUT", "LONGERNA.OUT"},  // the answer is cut to 11
+        {"SEA.IN        ", "SEA.IN", "SEA.OUT", "     SEA.OUT"},  // blanks after the 11 are no part of the name
         // The rule takes the file's own name; the report goes beside the input.
         {"./K.IN", "K.IN", "K.OUT", "     ./K.OUT"},
         {"sub/K.IN", "sub/K.IN", "sub/K.OUT", "   sub/K.OUT"},
@@ -59,6 +59,20 @@ TEST_F(Run, TheReportIsNamedAfterTheStem) {
         ASSERT_TRUE(fs::exists(dir / c.reportFile));
         EXPECT_EQ(file(c.reportFile), "");
         fs::remove(dir / c.reportFile);
+    }
+}
+
+// A name longer than the 11 characters the dialogue reads is refused, not cut:
+// the file of the cut name is never run, and no report is written.
+TEST_F(Run, ANameLongerThanTheDialogueReadsIsRefused) {
+    database();
+    support::writeFile(dir / "LONGERNAME1", spine::sample("NOT THIS ONE", spine::parameterRecord(25, 7, spine::kQuiet)));
+    for (const std::string typed : {"LONGERNAME12345", "LONGERNAME1 X"}) {
+        SCOPED_TRACE(typed);
+        const support::ProgramRun r = zelkor(typed);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, kPrompt + "\n" + "     ERROR --- THE FILE NAME IS LONGER THAN 11 CHARACTERS.\n" + kStop + "\n");
+        EXPECT_FALSE(fs::exists(dir / "LONGERNA.OUT"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "layout/layout.h"
+#include "zelkor/int_text.h"
 #include "zelkor/thermo/database.h"
 #include "zelkor/thermo/database_location.h"
 #include "zelkor/run/report_name.h"
@@ -25,6 +26,28 @@ bool sameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+// Asks for the input name and reads it into INFILE. The dialogue reads 11
+// characters; a longer answer is refused rather than cut, so the run never
+// opens a file other than the one named. False when the answer was refused.
+bool readInputName(layout::Source& consoleIn, layout::Sink& consoleOut, layout::Text<11>& infile) {
+    static const layout::Layout kPrompt("(10X,'NAME THE INPUT DATA FILE TO BE USED FOR THIS RUN:')");
+    static const layout::Layout kName("(A11)");
+    static const layout::Layout kTooLong("(5X,'ERROR --- THE FILE NAME IS LONGER THAN ',A,' CHARACTERS.')");
+    layout::write(consoleOut, kPrompt);
+    std::string_view answer;
+    if (!consoleIn.next(answer)) {
+        infile.clear();  // no answer at all: the open fails on a blank name
+        return true;
+    }
+    if (answer.size() > infile.size() && answer.find_first_not_of(' ', infile.size()) != std::string_view::npos) {
+        layout::write(consoleOut, kTooLong, IntText(infile.size()).view());
+        return false;
+    }
+    consoleIn.backspace();
+    if (layout::read(consoleIn, kName, infile) != layout::ReadResult::Ok) infile.clear();
+    return true;
+}
+
 }  // namespace
 
 void initRun(RunState& s) {
@@ -32,8 +55,6 @@ void initRun(RunState& s) {
 }
 
 int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
-    static const layout::Layout kPrompt("(10X,'NAME THE INPUT DATA FILE TO BE USED FOR THIS RUN:')");
-    static const layout::Layout kName("(A11)");
     static const layout::Layout kOpenFailed(
         "(5X,'ERROR ON OPENING FILE ',A11,'.',/,5X,                         "
         "'PERHAPS THE FILENAME WAS MISTYPED -- TRY AGAIN.')");
@@ -48,8 +69,10 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
     initRun(s);
     s.files.console = &consoleOut;
 
-    layout::write(consoleOut, kPrompt);
-    if (layout::read(consoleIn, kName, s.files.INFILE) != layout::ReadResult::Ok) s.files.INFILE.clear();
+    if (!readInputName(consoleIn, consoleOut, s.files.INFILE)) {
+        stopNotice(consoleOut);
+        return 1;
+    }
     const ReportName name = reportNameFor(s.files.INFILE);
     const std::string inputPath(s.files.INFILE.trimmed());
     const std::string reportPath = name.file();
