@@ -109,6 +109,14 @@ std::vector<Case> cases() {
          true, firstLines(db, 116) + "'FEOH+2', 20.08, LOGK\n" + db.substr(firstLines(db, 117).size()), false},
         {"empty database", goodSample(kBad), Fate::NoRun, {"ZELKOR.DAT", "SPECIES", "1"}, {}, 1, true, "",
          false},
+        {"database line beyond 64 KiB", goodSample(kBad), Fate::NoRun,
+         {"ERROR ON READING FILE ZELKOR.DAT: LINE 3 IS LONGER THAN 65536 CHARACTERS."}, {}, 1, true,
+         firstLines(db, 2) + std::string(70000, ' ') + "\n" + db.substr(firstLines(db, 3).size()), false},
+        // The five lines of the sample before, the bad title, then its parameter record.
+        {"input line beyond 64 KiB", goodSample(kBefore) + padded(kBad) + "\n" + std::string(65537, '7') + "\n" +
+                                         good + kEndRecord + goodSample(kAfter),
+         Fate::NotDescribed, {"ERROR ON READING FILE CASE.IN: LINE 7 IS LONGER THAN 65536 CHARACTERS."}, {}, 1, true,
+         "bundled", false},
 
         // Records that cannot be read: the sample is left out, the run goes on.
         // Columns 10-14 of the parameter record, after the 81 characters of the title line.
@@ -395,6 +403,62 @@ TEST(ModelBlankLines, AfterTheLastSampleChangeNothing) {
     const ModelOutput between = runOn(goodSample(kBefore) + "\n\n  \n" + goodSample(kAfter) + "\n\n");
     EXPECT_EQ(between.console, plain.console);
     EXPECT_EQ(between.report, plain.report);
+}
+
+// A run that cannot start leaves the report of an earlier run as it was.
+TEST(ModelFiles, ARunThatCannotStartKeepsTheOldReport) {
+    struct Case {
+        std::string name;
+        std::string database;  // "none": no ZELKOR.DAT
+        bool folder = false;   // the input is a folder
+        std::string message;
+    };
+    const std::string db = bundledDatabase();
+    const Case cases[] = {
+        {"database missing", "none", false,
+         "     ERROR ON OPENING FILE ZELKOR.DAT.\n     THE THERMOCHEMICAL DATABASE WAS LOOKED FOR IN:\n"
+         "          ./ZELKOR.DAT\n          NO.DAT"},
+        {"database damaged", firstLines(db, 115), false, "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 1"},
+        {"database line too long", std::string(65537, ' ') + "\n" + db, false,
+         "     ERROR ON READING FILE ZELKOR.DAT: LINE 1 IS LONGER THAN 65536 CHARACTERS."},
+        {"input a folder", db, true, "     ERROR ON READING FILE CASE.IN."},
+    };
+    const std::string old = "1 THE REPORT OF AN EARLIER RUN\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = support::scratchDir("robustness-keep");
+        // A database named by ZELKOR_DATABASE that is missing: no other one is read.
+        const support::ScopedEnvironment noDatabase("ZELKOR_DATABASE", "NO.DAT");
+        if (c.database != "none") support::writeFile(dir / "ZELKOR.DAT", c.database);
+        if (c.folder)
+            fs::create_directory(dir / "CASE.IN");
+        else
+            support::writeFile(dir / "CASE.IN", goodSample(kBefore));
+        support::writeFile(dir / "CASE.OUT", old);
+        const support::ProgramRun r = support::runIn(dir, support::binary("zelkor"), "CASE.IN\n", 60);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "          NAME THE INPUT DATA FILE TO BE USED FOR THIS RUN:\n"
+                         "          OUTPUT WILL APPEAR IN A FILE NAMED     CASE.OUT.\n" +
+                             c.message + "\n" + kStop);
+        EXPECT_EQ(support::readFile(dir / "CASE.OUT"), old);
+        fs::remove_all(dir);
+    }
+}
+
+// An input that never ends its first line (a device) is refused at the bound,
+// before the report is touched: memory stays bounded.
+TEST(ModelFiles, AnEndlessInputLineIsRefused) {
+    const fs::path dir = support::scratchDir("robustness-endless");
+    fs::copy_file(support::sourceFile("data/ZELKOR.DAT"), dir / "ZELKOR.DAT");
+    fs::create_symlink("/dev/zero", dir / "ZERO.IN");
+    support::writeFile(dir / "ZERO.OUT", "KEPT\n");
+    const support::ProgramRun r = support::runIn(dir, support::binary("zelkor"), "ZERO.IN\n", 60);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.ends_with("     ERROR ON READING FILE ZERO.IN: LINE 1 IS LONGER THAN 65536 CHARACTERS.\n" +
+                                kStop))
+        << r.out;
+    EXPECT_EQ(support::readFile(dir / "ZERO.OUT"), "KEPT\n");
+    fs::remove_all(dir);
 }
 
 // An input name that is a folder: it opens but cannot be read.

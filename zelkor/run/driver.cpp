@@ -48,6 +48,72 @@ bool readInputName(layout::Source& consoleIn, layout::Sink& consoleOut, layout::
     return true;
 }
 
+// A line beyond the bound of the file reader, named by file and line.
+void reportLongLine(layout::Sink& console, std::string_view file, std::size_t line) {
+    static const layout::Layout kLongLine(
+        "(5X,'ERROR ON READING FILE ',A,': LINE ',A,' IS LONGER THAN ',A,' CHARACTERS.')");
+    layout::write(console, kLongLine, file, IntText(static_cast<std::int64_t>(line)).view(),
+                  IntText(layout::kMaxLineLength).view());
+}
+
+// How reading the input stopped: false, with its console line, after a read
+// error or an over-long line.
+bool inputReadCleanly(const layout::FileSource& input, const std::string& path, layout::Sink& console) {
+    static const layout::Layout kReadFailed("(5X,'ERROR ON READING FILE ',A,'.')");
+    if (input.lineTooLong()) {
+        reportLongLine(console, path, input.lineNumber());
+        return false;
+    }
+    if (input.failed()) {
+        layout::write(console, kReadFailed, path);
+        return false;
+    }
+    return true;
+}
+
+// Reads the input's first record ahead: an input that opens but cannot be
+// read (a folder) is known before the report file is touched.
+bool inputReadable(layout::FileSource& input) {
+    std::string_view first;
+    if (input.next(first)) input.backspace();
+    return !input.failed() && !input.lineTooLong();
+}
+
+// The database, loaded before the report file is touched; its console lines
+// wait for their place after the report name.
+struct DatabaseRead {
+    DatabaseLocation place;
+    bool opened = false;
+    DatabaseLoad load;
+    std::size_t longLine = 0;  // the number of an over-long line, 0 when none
+
+    bool ok() const { return opened && load.ok; }
+};
+
+DatabaseRead readDatabase(RunState& s) {
+    DatabaseRead read;
+    // The command line's --database goes here: findDatabase(path).
+    read.place = findDatabase();
+    layout::FileSource database;
+    read.opened = !read.place.path.empty() && database.open(read.place.path);
+    if (!read.opened) return read;
+    read.load = loadDatabase(s, database);
+    if (database.lineTooLong()) read.longLine = database.lineNumber();
+    return read;
+}
+
+void reportDatabaseRead(layout::Sink& console, const DatabaseRead& read) {
+    if (!read.opened) {
+        reportMissingDatabase(console, read.place.lookedIn);
+    } else if (read.longLine != 0) {
+        std::string_view file = read.place.path;
+        if (file.starts_with("./")) file.remove_prefix(2);  // the current folder's: named as the dialogue names it
+        reportLongLine(console, file, read.longLine);
+    } else {
+        reportDatabaseFailure(console, read.load);
+    }
+}
+
 }  // namespace
 
 void initRun(RunState& s) {
@@ -61,7 +127,6 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
     static const layout::Layout kWouldReplace("(5X,'ERROR --- THE REPORT FILE ',A,' WOULD REPLACE THE INPUT FILE.')");
     static const layout::Layout kCreateFailed("(5X,'ERROR ON CREATING FILE ',A,'.')");
     static const layout::Layout kWriteFailed("(5X,'ERROR ON WRITING FILE ',A,'.')");
-    static const layout::Layout kReadFailed("(5X,'ERROR ON READING FILE ',A,'.')");
     // The name takes 12 columns, right-aligned; a folder part may need more.
     static const layout::Layout kShowName("(10X,'OUTPUT WILL APPEAR IN A FILE NAMED ',A,'.')");
 
@@ -88,25 +153,24 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
         stopNotice(consoleOut);
         return 1;
     }
+    // What can keep the run from starting is settled before the report file
+    // is created or truncated: such a run leaves an older report as it was.
+    const bool readable = inputReadable(input);
+    const DatabaseRead database = readDatabase(s);
     layout::FileSink report;
-    if (!report.open(reportPath)) {
+    if (readable && database.ok() && !report.open(reportPath)) {
         layout::write(consoleOut, kCreateFailed, reportPath);
         stopNotice(consoleOut);
         return 1;
     }
     layout::write(consoleOut, kShowName, name.shown());
-
-    // The command line's --database goes here: findDatabase(path).
-    const DatabaseLocation place = findDatabase();
-    layout::FileSource database;
-    if (place.path.empty() || !database.open(place.path)) {
-        reportMissingDatabase(consoleOut, place.lookedIn);
+    if (!database.ok()) {
+        reportDatabaseRead(consoleOut, database);
         stopNotice(consoleOut);
         return 1;
     }
-    const DatabaseLoad load = loadDatabase(s, database);
-    if (!load.ok) {
-        reportDatabaseFailure(consoleOut, load);
+    if (!readable) {
+        inputReadCleanly(input, inputPath, consoleOut);
         stopNotice(consoleOut);
         return 1;
     }
@@ -114,12 +178,8 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
     s.files.input = &input;
     s.files.report = &report;
     bool ok = runSamples(s);
-    database.close();
     input.close();
-    if (input.failed()) {
-        layout::write(consoleOut, kReadFailed, inputPath);
-        ok = false;
-    }
+    if (!inputReadCleanly(input, inputPath, consoleOut)) ok = false;
     if (!report.close()) {
         layout::write(consoleOut, kWriteFailed, reportPath);
         ok = false;
