@@ -1,6 +1,10 @@
 #pragma once
 // The model's harnesses: the database loader and whole runs held in memory.
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,9 +36,27 @@ inline zelkor::DatabaseLoad loadDatabaseText(std::string_view data) {
     return zelkor::loadDatabase(*s, db);
 }
 
+// The input goes through the file reader, as in a run of the program, with a
+// line bound within easy reach of the fuzzer's input sizes, so that over-long
+// lines are met; it is still wider than any record (a LOGK record has 95 columns).
+inline constexpr std::size_t kFuzzLineBound = 256;
+
+// Opens the text as a file: written to a fresh temporary file that is removed
+// as soon as the reader holds it open, so no ending of the process leaves it behind.
+inline bool openAsFile(layout::FileSource& source, std::string_view text) {
+    std::string path = (std::filesystem::temp_directory_path() / "zelkor-fuzz-XXXXXX").string();
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) return false;
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    const bool opened = written && source.open(path);
+    ::unlink(path.c_str());
+    return opened;
+}
+
 struct ModelRun {
     bool databaseLoaded = false;
-    bool ended = false;    // runSamples ended without an error
+    bool ended = false;    // the input was read to its end without an error
     bool finite = true;    // the last sample reported holds no NaN or infinity
     bool keptK = false;    // a log K out of range left its K from an earlier sample
     std::string console;
@@ -64,14 +86,15 @@ inline ModelRun runModel(std::string_view input, std::string_view database) {
     *s = zelkor::RunState{};
     zelkor::initRun(*s);
     layout::StringSink console, report;
-    layout::StringSource in{std::string(input)}, db{std::string(database)};
+    layout::StringSource db{std::string(database)};
+    layout::FileSource in(kFuzzLineBound);
+    if (!openAsFile(in, input)) std::abort();  // no temporary file: the harness cannot work
     s->files.console = &console;
     s->files.report = &report;
-    s->files.input = &in;
     s->files.INFILE.set("FUZZ.IN");
     ModelRun run;
     run.databaseLoaded = zelkor::loadDatabase(*s, db).ok;
-    if (run.databaseLoaded) run.ended = zelkor::runSamples(*s);
+    if (run.databaseLoaded) run.ended = zelkor::runInputFile(*s, in, "FUZZ.IN");
     run.console = console.text();
     run.report = report.text();
     if (lastSampleDescribed(run.report)) run.finite = resultsFinite(*s);

@@ -84,6 +84,7 @@ public:
     bool failed() const { return failed_; }
     // True when reading stopped at a line longer than the bound.
     bool lineTooLong() const { return tooLong_; }
+    std::size_t maxLineLength() const { return maxLineLength_; }
     // Number of the last line read, counted from 1 (the over-long one after lineTooLong()).
     std::size_t lineNumber() const { return lineNumber_; }
     bool next(std::string_view& record) override;

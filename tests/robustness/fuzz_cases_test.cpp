@@ -86,6 +86,18 @@ TEST(FuzzCases, EditorSession) {
     });
 }
 
+// The model harness reads its input through the file reader, with a line
+// bound the fuzzer can reach: the kept case with a long line ends there, and
+// says where.
+TEST(FuzzCases, ModelRunMeetsTheLineBound) {
+    const fuzz_targets::ModelRun run = fuzz_targets::runModelOn(
+        support::readFile(support::sourceFile("tests/robustness/cases/model_run/line_beyond_the_bound.in")));
+    EXPECT_FALSE(run.ended);
+    EXPECT_NE(run.console.find("ERROR ON READING FILE FUZZ.IN: LINE 7 IS LONGER THAN 256 CHARACTERS."),
+              std::string::npos)
+        << run.console;
+}
+
 // The seeds themselves are good files: the bundled database loads whole, and
 // every model seed computes at least one sample.
 TEST(FuzzCases, SeedsAreGoodFiles) {

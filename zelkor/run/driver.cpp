@@ -49,11 +49,11 @@ bool readInputName(layout::Source& consoleIn, layout::Sink& consoleOut, layout::
 }
 
 // A line beyond the bound of the file reader, named by file and line.
-void reportLongLine(layout::Sink& console, std::string_view file, std::size_t line) {
+void reportLongLine(layout::Sink& console, std::string_view file, const layout::FileSource& source) {
     static const layout::Layout kLongLine(
         "(5X,'ERROR ON READING FILE ',A,': LINE ',A,' IS LONGER THAN ',A,' CHARACTERS.')");
-    layout::write(console, kLongLine, file, IntText(static_cast<std::int64_t>(line)).view(),
-                  IntText(layout::kMaxLineLength).view());
+    layout::write(console, kLongLine, file, IntText(static_cast<std::int64_t>(source.lineNumber())).view(),
+                  IntText(static_cast<std::int64_t>(source.maxLineLength())).view());
 }
 
 // How reading the input stopped: false, with its console line, after a read
@@ -61,7 +61,7 @@ void reportLongLine(layout::Sink& console, std::string_view file, std::size_t li
 bool inputReadCleanly(const layout::FileSource& input, const std::string& path, layout::Sink& console) {
     static const layout::Layout kReadFailed("(5X,'ERROR ON READING FILE ',A,'.')");
     if (input.lineTooLong()) {
-        reportLongLine(console, path, input.lineNumber());
+        reportLongLine(console, path, input);
         return false;
     }
     if (input.failed()) {
@@ -83,32 +83,29 @@ bool inputReadable(layout::FileSource& input) {
 // wait for their place after the report name.
 struct DatabaseRead {
     DatabaseLocation place;
+    layout::FileSource file;  // closed after the load; it keeps where reading stopped
     bool opened = false;
     DatabaseLoad load;
-    std::size_t longLine = 0;  // the number of an over-long line, 0 when none
 
     bool ok() const { return opened && load.ok; }
 };
 
-DatabaseRead readDatabase(RunState& s) {
-    DatabaseRead read;
+void readDatabase(RunState& s, DatabaseRead& read) {
     // The command line's --database goes here: findDatabase(path).
     read.place = findDatabase();
-    layout::FileSource database;
-    read.opened = !read.place.path.empty() && database.open(read.place.path);
-    if (!read.opened) return read;
-    read.load = loadDatabase(s, database);
-    if (database.lineTooLong()) read.longLine = database.lineNumber();
-    return read;
+    read.opened = !read.place.path.empty() && read.file.open(read.place.path);
+    if (!read.opened) return;
+    read.load = loadDatabase(s, read.file);
+    read.file.close();
 }
 
 void reportDatabaseRead(layout::Sink& console, const DatabaseRead& read) {
     if (!read.opened) {
         reportMissingDatabase(console, read.place.lookedIn);
-    } else if (read.longLine != 0) {
-        std::string_view file = read.place.path;
-        if (file.starts_with("./")) file.remove_prefix(2);  // the current folder's: named as the dialogue names it
-        reportLongLine(console, file, read.longLine);
+    } else if (read.file.lineTooLong()) {
+        std::string_view name = read.place.path;
+        if (name.starts_with("./")) name.remove_prefix(2);  // the current folder's: named as the dialogue names it
+        reportLongLine(console, name, read.file);
     } else {
         reportDatabaseFailure(console, read.load);
     }
@@ -118,6 +115,14 @@ void reportDatabaseRead(layout::Sink& console, const DatabaseRead& read) {
 
 void initRun(RunState& s) {
     setStartOfRun(s);
+}
+
+bool runInputFile(RunState& s, layout::FileSource& input, const std::string& path) {
+    s.files.input = &input;
+    const bool ended = runSamples(s);
+    input.close();
+    const bool clean = inputReadCleanly(input, path, *s.files.console);
+    return ended && clean;
 }
 
 int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
@@ -156,7 +161,8 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
     // What can keep the run from starting is settled before the report file
     // is created or truncated: such a run leaves an older report as it was.
     const bool readable = inputReadable(input);
-    const DatabaseRead database = readDatabase(s);
+    DatabaseRead database;
+    readDatabase(s, database);
     layout::FileSink report;
     if (readable && database.ok() && !report.open(reportPath)) {
         layout::write(consoleOut, kCreateFailed, reportPath);
@@ -175,11 +181,8 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
         return 1;
     }
 
-    s.files.input = &input;
     s.files.report = &report;
-    bool ok = runSamples(s);
-    input.close();
-    if (!inputReadCleanly(input, inputPath, consoleOut)) ok = false;
+    bool ok = runInputFile(s, input, inputPath);
     if (!report.close()) {
         layout::write(consoleOut, kWriteFailed, reportPath);
         ok = false;
