@@ -1,5 +1,6 @@
 #include "layout/io.h"
 
+#include <cerrno>
 
 namespace layout {
 
@@ -14,10 +15,19 @@ enum class LineRead { Line, End, TooLong };
 
 // Reads one line from a C stream into line. Past maxLength characters (not
 // counting a carriage return before the newline) it stops reading: TooLong.
-LineRead readLine(std::FILE* f, std::string& line, bool& failed, std::size_t maxLength) {
+// A read interrupted by a signal goes on unless *stop is set.
+LineRead readLine(std::FILE* f, std::string& line, bool& failed, std::size_t maxLength,
+                  const volatile std::sig_atomic_t* stop = nullptr) {
     line.clear();
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
+    for (;;) {
+        const int c = std::fgetc(f);
+        if (c == EOF) {
+            if (std::ferror(f) && errno == EINTR && (stop == nullptr || *stop == 0)) {
+                std::clearerr(f);
+                continue;
+            }
+            break;
+        }
         if (c == '\n') {
             stripCarriageReturn(line);
             return line.size() > maxLength ? LineRead::TooLong : LineRead::Line;
@@ -46,22 +56,36 @@ void ConsoleSink::put(std::string_view text, bool endLine) {
     }
 }
 
+bool ConsoleSource::stopped() {
+    if (stop_ != nullptr && *stop_ != 0) interrupted_ = true;
+    return interrupted_ || tooLong_;
+}
+
 bool ConsoleSource::next(std::string_view& record) {
     // Whatever was written before the program waits for an answer is shown first.
     std::fflush(stdout);
+    if (stopped()) return false;
     if (replay_ && haveLine_) {
         replay_ = false;
+        ++lineNumber_;
         record = line_;
         return true;
     }
     bool failed = false;
-    haveLine_ = readLine(stdin, line_, failed, std::string::npos) == LineRead::Line;
-    if (!haveLine_) return false;
+    const LineRead got = readLine(stdin, line_, failed, kMaxLineLength, stop_);
+    haveLine_ = got == LineRead::Line;
+    if (got == LineRead::End) return false;
+    ++lineNumber_;
+    if (got == LineRead::TooLong) tooLong_ = true;
+    if (stopped()) return false;
     record = line_;
     return true;
 }
 
-void ConsoleSource::backspace() { replay_ = haveLine_; }
+void ConsoleSource::backspace() {
+    if (haveLine_ && !replay_) --lineNumber_;
+    replay_ = haveLine_;
+}
 
 FileSink::~FileSink() { close(); }
 
@@ -70,6 +94,14 @@ bool FileSink::open(const std::string& path) {
     failed_ = false;
     if (!usableName(path)) return false;
     file_ = std::fopen(path.c_str(), "wb");
+    return file_ != nullptr;
+}
+
+bool FileSink::openNew(const std::string& path) {
+    close();
+    failed_ = false;
+    if (!usableName(path)) return false;
+    file_ = std::fopen(path.c_str(), "wbx");  // exclusive: O_CREAT | O_EXCL, never through a link
     return file_ != nullptr;
 }
 
@@ -139,11 +171,12 @@ StringSource::StringSource(std::string text) : text_(std::move(text)) {}
 void StringSource::reset(std::string text) {
     text_ = std::move(text);
     pos_ = lastStart_ = 0;
-    haveLast_ = false;
+    haveLast_ = tooLong_ = false;
+    lineNumber_ = 0;
 }
 
 bool StringSource::next(std::string_view& record) {
-    if (pos_ >= text_.size()) return false;
+    if (pos_ >= text_.size() || tooLong_) return false;
     lastStart_ = pos_;
     haveLast_ = true;
     std::size_t end = text_.find('\n', pos_);
@@ -151,11 +184,19 @@ bool StringSource::next(std::string_view& record) {
     pos_ = end == std::string::npos ? text_.size() : end + 1;
     record = std::string_view(text_).substr(lastStart_, stop - lastStart_);
     if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+    ++lineNumber_;
+    if (record.size() > kMaxLineLength) {
+        tooLong_ = true;
+        return false;
+    }
     return true;
 }
 
 void StringSource::backspace() {
-    if (haveLast_) pos_ = lastStart_;
+    if (haveLast_) {
+        pos_ = lastStart_;
+        --lineNumber_;
+    }
     haveLast_ = false;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // Record-oriented text I/O under the layout engine. A record is one line;
 // a carriage return ending a line (a file from another system) is not part of it.
+#include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace layout {
 
-// The longest line a file may hold, far beyond any record people write; a
-// longer line is an error, so no input can exhaust memory.
+// The longest line a source takes (file, console or text), far beyond any
+// record people write; a longer line is an error, so no input can exhaust memory.
 inline constexpr std::size_t kMaxLineLength = 65536;
 
 // Where formatted records go.
@@ -35,6 +37,17 @@ public:
     virtual bool next(std::string_view& record) = 0;
     // Steps back one record, so the next call returns the last record again.
     virtual void backspace() = 0;
+
+    // True once reading stopped at a line longer than the bound; that call of
+    // next() and every later one return false, as at the end of input.
+    bool lineTooLong() const { return tooLong_; }
+    // Number of the last line read, counted from 1 (the over-long one after
+    // lineTooLong()); a backspace steps it back one.
+    std::size_t lineNumber() const { return lineNumber_; }
+
+protected:
+    bool tooLong_ = false;
+    std::size_t lineNumber_ = 0;
 };
 
 // Standard output; flushed after an open line, and before the console is read, so a
@@ -44,15 +57,22 @@ public:
     void put(std::string_view text, bool endLine) override;
 };
 
-// Standard input, one line per record.
+// Standard input, one line per record, held to kMaxLineLength.
 class ConsoleSource final : public Source {
 public:
     bool next(std::string_view& record) override;
     void backspace() override;
+    // Once *flag is nonzero (set by a signal handler) next() returns false, as
+    // at the end of input, also for lines already buffered. A read that the
+    // signal interrupts (EINTR) ends the same way.
+    void stopWhen(const volatile std::sig_atomic_t* flag) { stop_ = flag; }
 private:
+    bool stopped();
     std::string line_;
+    const volatile std::sig_atomic_t* stop_ = nullptr;
     bool haveLine_ = false;
     bool replay_ = false;
+    bool interrupted_ = false;
 };
 
 // A text file created or truncated on open.
@@ -63,6 +83,9 @@ public:
     FileSink& operator=(const FileSink&) = delete;
     ~FileSink() override;
     bool open(const std::string& path);
+    // Creates the file; fails when the name is taken by anything (a file, a
+    // symbolic link), so nothing existing is ever written over.
+    bool openNew(const std::string& path);
     // True when everything written so far reached the file.
     bool close();
     void put(std::string_view text, bool endLine) override;
@@ -82,22 +105,16 @@ public:
     void close();
     // True when reading stopped on an I/O error rather than at the end.
     bool failed() const { return failed_; }
-    // True when reading stopped at a line longer than the bound.
-    bool lineTooLong() const { return tooLong_; }
     std::size_t maxLineLength() const { return maxLineLength_; }
-    // Number of the last line read, counted from 1 (the over-long one after lineTooLong()).
-    std::size_t lineNumber() const { return lineNumber_; }
     bool next(std::string_view& record) override;
     void backspace() override;
 private:
     std::FILE* file_ = nullptr;
     std::size_t maxLineLength_;
     std::string line_;
-    std::size_t lineNumber_ = 0;
     bool haveLine_ = false;
     bool replay_ = false;
     bool failed_ = false;
-    bool tooLong_ = false;
 };
 
 // Collects records in memory: tests, and formatting into a line of text.
@@ -117,6 +134,8 @@ public:
     void reset(std::string text);
     bool next(std::string_view& record) override;
     void backspace() override;
+    // The text from the start of the next record on.
+    std::string_view rest() const { return std::string_view(text_).substr(pos_); }
 private:
     std::string text_;
     std::size_t pos_ = 0;

@@ -129,4 +129,39 @@ TEST(StringIo, EmptyTextHasNoRecordsAndANewlineMakesOne) {
     EXPECT_FALSE(one.next(r));
 }
 
+// A text held in memory keeps the bound of a file.
+TEST(StringIo, ALineBeyondTheBoundStopsTheReading) {
+    const std::string atBound(layout::kMaxLineLength, 'x');
+    layout::StringSource in("A\n" + atBound + "\r\n" + atBound + "y\nAFTER\n");
+    std::string_view r;
+    ASSERT_TRUE(in.next(r));
+    ASSERT_TRUE(in.next(r));
+    EXPECT_EQ(r.size(), layout::kMaxLineLength);
+    in.backspace();
+    EXPECT_EQ(in.lineNumber(), 1u);
+    ASSERT_TRUE(in.next(r));
+    EXPECT_EQ(in.lineNumber(), 2u);
+    EXPECT_FALSE(in.next(r));
+    EXPECT_TRUE(in.lineTooLong());
+    EXPECT_EQ(in.lineNumber(), 3u);
+    EXPECT_FALSE(in.next(r));  // AFTER is never reached
+}
+
+// A new file is never written over anything that holds its name.
+TEST(FileIo, OpenNewRefusesATakenName) {
+    const std::filesystem::path dir = support::scratchDir("io-open-new");
+    support::writeFile(dir / "TAKEN", "KEPT\n");
+    std::filesystem::create_symlink(dir / "TARGET", dir / "LINK");
+    layout::FileSink out;
+    EXPECT_FALSE(out.openNew((dir / "TAKEN").string()));
+    EXPECT_FALSE(out.openNew((dir / "LINK").string()));
+    EXPECT_FALSE(std::filesystem::exists(dir / "TARGET"));
+    ASSERT_TRUE(out.openNew((dir / "FREE").string()));
+    out.put("NEW", true);
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(support::readFile(dir / "FREE"), "NEW\n");
+    EXPECT_EQ(support::readFile(dir / "TAKEN"), "KEPT\n");
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
