@@ -1,8 +1,5 @@
 #include "zelkor/input/option_records.h"
 
-#include <cmath>
-#include <limits>
-
 #include "format/input_format.h"
 #include "layout/layout.h"
 #include "zelkor/thermo/equilibrium_constants.h"
@@ -11,25 +8,6 @@
 namespace zelkor {
 
 namespace {
-
-constexpr double kUnread = std::numeric_limits<double>::quiet_NaN();
-
-void clear(OptionRecord& r) {
-    r.KEY.clear();
-    r.IK.fill(0);
-    r.VAL.fill(kUnread);
-    r.pairs = 0;
-}
-
-// Pairs before the first number left unread; a pair with an unread number is dropped whole.
-void countPairs(OptionRecord& r, int most) {
-    r.pairs = 0;
-    while (r.pairs < most && !std::isnan(r.VAL(r.pairs + 1))) ++r.pairs;
-    for (int i = r.pairs + 1; i <= 6; ++i) {
-        r.IK(i) = 0;
-        r.VAL(i) = 0;
-    }
-}
 
 void tellReadFailure(RunState& s) {
     static const layout::Layout kFailed("(5X,'FAILED IN SUBROUTINE READ')");
@@ -135,32 +113,10 @@ void endStage(RunState& s, OptionRecord& r) {
 }  // namespace
 
 bool read(RunState& s, OptionRecord& r) {
-    static const layout::Layout kFivePairs(input_format::kOptionPairs);
-    static const layout::Layout kSixPairs(input_format::kLogKPairs);
-    layout::Source& in = *s.files.input;
-    clear(r);
-    layout::ReadResult res = layout::read(in, kFivePairs, r.KEY, r.IK(1), r.VAL(1), r.IK(2), r.VAL(2), r.IK(3),
-                                          r.VAL(3), r.IK(4), r.VAL(4), r.IK(5), r.VAL(5));
-    if (res == layout::ReadResult::End) {
-        clear(r);
-        return false;
-    }
-    int most = 5;
-    if (res == layout::ReadResult::Ok && is(r, input_format::kLogKKey)) {
-        in.backspace();
-        clear(r);
-        res = layout::read(in, kSixPairs, r.KEY, r.IK(1), r.VAL(1), r.IK(2), r.VAL(2), r.IK(3), r.VAL(3), r.IK(4),
-                           r.VAL(4), r.IK(5), r.VAL(5), r.IK(6), r.VAL(6));
-        if (res == layout::ReadResult::End) {  // cannot happen after a step back; read as an end record
-            clear(r);
-            return false;
-        }
-        most = 6;
-    }
+    const layout::ReadResult res = layout::readOptionRecord(*s.files.input, r);
     // The rest of an end record is ignored, so its failure is not told.
     if (res == layout::ReadResult::Failure && !r.KEY.blank()) tellReadFailure(s);
-    countPairs(r, most);
-    return true;
+    return res != layout::ReadResult::End;
 }
 
 void applyOptionRecords(RunState& s) {

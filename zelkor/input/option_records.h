@@ -1,17 +1,13 @@
 #pragma once
 // The option records of a sample (CONC, EROR, DELH, TABL, LOGK) and the end
 // record that closes them.
+#include "layout/input_records.h"
 #include "zelkor/run_state.h"
 
 namespace zelkor {
 
-// The record in hand.
-struct OptionRecord {
-    Name KEY;                   // columns 1-4 and four blanks
-    Keyed<std::int32_t, 6> IK;  // the 3-column integers of the pairs
-    Keyed<double, 6> VAL;       // the 12-column numbers of the pairs
-    int pairs = 0;              // pairs read completely (5, 6 for LOGK; fewer after a read failure)
-};
+// The record in hand, read as the editor reads it too.
+using OptionRecord = layout::BasicOptionRecord<double>;
 
 // Reads the next option record; a LOGK record is read again with its sixth pair.
 // A read failure is told on the console and leaves the pairs read so far.

@@ -1,7 +1,6 @@
 // The records of a sample after its title, up to and including its end record.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string_view>
 
@@ -18,10 +17,6 @@ namespace zelkor {
 
 namespace {
 
-// The count of a keynumber list is an I3 field, so a list holds at most 999.
-constexpr int kMaxListed = 999;
-constexpr std::int32_t kLeftUnread = std::numeric_limits<std::int32_t>::min();
-
 void resetSample(RunState& s) {
     s.constants.LN10 = f32(2.3025851);
     s.constants.FARAD = f32(23.0603);
@@ -36,34 +31,13 @@ void resetSample(RunState& s) {
     s.report.DISREGARDED = 0;
 }
 
-// Moves the input past the rest of a rejected sample, so the run goes on with
-// the next title. The concentration records and keynumber lists still ahead
-// are passed by count first: they may begin with four blanks themselves (a
-// hand-typed value, any list the editor writes), which would pass for the end
-// record. Then every record up to the end record (columns 1-4 blank).
-void skipRestOfSample(RunState& s, int concentrationRecords, std::int32_t nsrest, std::int32_t nmrest) {
-    layout::Source& in = *s.files.input;
-    std::string_view record;
-    for (int k = 0; k < concentrationRecords; ++k)
-        if (!in.next(record)) return;
-    std::int32_t ignored[kMaxListed];
-    for (const std::int32_t n : {nsrest, nmrest}) {
-        if (n <= 0) continue;
-        const layout::InItem items[] = {layout::InItem(std::span<std::int32_t>(ignored, std::min(n, kMaxListed)))};
-        if (layout::listReadItems(in, items) != layout::ReadResult::Ok) break;
-    }
-    while (in.next(record)) {
-        const std::string_view key = record.substr(0, std::min<std::size_t>(4, record.size()));
-        if (key.find_first_not_of(' ') == std::string_view::npos) return;
-    }
-}
-
 // A record that could not be read: the sample is not computed from half-read data.
 void reject(RunState& s, const layout::Layout& message, int concentrationRecords = 0, std::int32_t nsrest = 0,
             std::int32_t nmrest = 0) {
     layout::write(*s.files.console, message);
     s.ISKIP = 1;
-    skipRestOfSample(s, concentrationRecords, nsrest, nmrest);
+    // Moves the input past the rest of the sample, so the run goes on with the next title.
+    layout::skipRestOfSample(*s.files.input, concentrationRecords, nsrest, nmrest);
 }
 
 // One keynumber list read in list form; keynumbers outside 1..largest and
@@ -71,27 +45,11 @@ void reject(RunState& s, const layout::Layout& message, int concentrationRecords
 template <int N>
 bool readKeynumberList(RunState& s, std::int32_t& count, Keyed<std::int32_t, N>& list, int largest,
                        std::string_view name) {
-    const int wanted = std::min(count, kMaxListed);
-    std::int32_t given[kMaxListed];
-    std::fill(given, given + wanted, kLeftUnread);
-    const layout::InItem items[] = {layout::InItem(std::span<std::int32_t>(given, wanted))};
-    const layout::ReadResult res = layout::listReadItems(*s.files.input, items);
-    count = 0;
-    if (res != layout::ReadResult::Ok) return false;
-    int beyondRoom = 0;
-    for (int k = 0; k < wanted; ++k) {
-        const std::int32_t key = given[k];
-        if (key == kLeftUnread) continue;  // a slash ended the list early
-        if (key < 1 || key > largest) {
-            warnKeynumberOutOfRange(s, name, key);
-        } else if (count >= N) {
-            ++beyondRoom;
-        } else {
-            count += 1;
-            list(count) = key;
-        }
-    }
-    if (beyondRoom > 0) warnListTooLong(s, name, count + beyondRoom, N);
+    const layout::KeynumberList read = layout::readKeynumberList(
+        *s.files.input, count, list.span(), largest, [&](std::int32_t key) { warnKeynumberOutOfRange(s, name, key); });
+    count = read.stored;
+    if (read.result != layout::ReadResult::Ok) return false;
+    if (read.beyondRoom > 0) warnListTooLong(s, name, count + read.beyondRoom, N);
     return true;
 }
 
