@@ -97,14 +97,18 @@ void skipRestOfSample(Source& in, int concentrationRecords, std::int32_t species
         if (blankKey(record)) return;
 }
 
-bool skipSample(Source& in) {
-    std::string_view record;
-    if (!in.next(record)) return false;
+void skipFromParameterRecord(Source& in) {
     std::int32_t speciesCount = 0, reactionCount = 0;
     const ReadResult counts = read(in, kListCounts, speciesCount, reactionCount);
-    if (counts == ReadResult::End) return true;
+    if (counts == ReadResult::End) return;
     if (counts != ReadResult::Ok) speciesCount = reactionCount = 0;
     skipRestOfSample(in, 2, speciesCount, reactionCount);
+}
+
+bool skipSample(Source& in) {
+    std::string_view title;
+    if (!in.next(title)) return false;
+    skipFromParameterRecord(in);
     return true;
 }
 

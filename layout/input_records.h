@@ -77,9 +77,11 @@ KeynumberList readKeynumberList(Source& in, std::int32_t count, std::span<std::i
 // up to and including the end record (columns 1-4 blank).
 void skipRestOfSample(Source& in, int concentrationRecords, std::int32_t speciesCount, std::int32_t reactionCount);
 
-// Passes one whole sample from its title; the list counts are taken from their
-// columns of the parameter record, whatever the rest of it holds. False when no
-// record was left for the title.
+// Passes a sample from its parameter record on; the list counts are taken from
+// their columns of that record, whatever the rest of it holds.
+void skipFromParameterRecord(Source& in);
+
+// Passes one whole sample from its title. False when no record was left for the title.
 bool skipSample(Source& in);
 
 }  // namespace layout

@@ -8,31 +8,34 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kRow("(5(2X,I3,1X,F9.4))");
+const layout::Layout kKeyPrompt("(2X,A,/,2X,A)");
+const layout::Layout kValuePrompt("(2X,A,I5)");
+const layout::Layout kKillPrompt("(2X,A,/,2X,A)");
+
 constexpr int kErrorLine = 18;
 constexpr int kErrorColumn = 6;
 constexpr int kPerRow = 5;
 constexpr int kShownEntries = 65;  // 13 rows, lines 7 to 19
 
-// The table the current mode edits: keynumbers and values share one count.
-struct AlterationTable {
+// The table the menu edits: keynumbers and values share one count.
+struct EditedTable {
     std::span<std::int32_t> reactions;
     std::span<float> values;
     std::int32_t& count;
 };
 
-bool enthalpyMode(const EditorDocument& doc) { return (doc.alterationMode & 1) == 0; }
-
-AlterationTable currentTable(EditorDocument& doc) {
-    if (enthalpyMode(doc)) return {doc.enthalpyReactions.span(), doc.enthalpyValues.span(), doc.enthalpyCount};
+EditedTable editedTable(EditorDocument& doc, AlterationTable which) {
+    if (which == AlterationTable::Enthalpies)
+        return {doc.enthalpyReactions.span(), doc.enthalpyValues.span(), doc.enthalpyCount};
     return {doc.logKReactions.span(), doc.logKValues.span(), doc.logKCount};
 }
 
-void drawAlterationMenu(EditorDocument& doc, MenuScreen& screen) {
-    static const layout::Layout kRow("(5(2X,I3,1X,F9.4))");
-    AlterationTable table = currentTable(doc);
+void drawAlterationMenu(EditorDocument& doc, MenuScreen& screen, AlterationTable which) {
+    EditedTable table = editedTable(doc, which);
     startScreen(screen);
     putText(screen, 1, 6, "ALTER THERMOCHEMICAL DATABASE:  LOG K VALUES");
-    if (enthalpyMode(doc)) {
+    if (which == AlterationTable::Enthalpies) {
         putText(screen, 1, 38, "ENTHALPIES");
         putText(screen, 3, 6, "ENTHALPY VALUES FOR ZELKOR ARE IN KCAL/MOLE AT 25 DEGREES C, 1 BAR");
     }
@@ -63,9 +66,7 @@ void drawAlterationMenu(EditorDocument& doc, MenuScreen& screen) {
 
 // Removes the reaction's alteration when it has one, otherwise asks for the
 // new value and adds it.
-Outcome addOrDelete(EditorDocument& doc, Console& console) {
-    static const layout::Layout kKeyPrompt("(2X,A,/,2X,A)");
-    static const layout::Layout kValuePrompt("(2X,A,I5)");
+Outcome addOrDelete(EditorDocument& doc, Console& console, AlterationTable which) {
     layout::write(console.out, kKeyPrompt, "GIVE THE KEYNUMBER OF THE REACTION THAT YOU WISH TO",
                   "ADD TO OR DELETE FROM THE LIST");
     std::int32_t key = 0;
@@ -73,7 +74,7 @@ Outcome addOrDelete(EditorDocument& doc, Console& console) {
     if (a == Answer::Ended) return Outcome::Ended;
     // An invalid key is refused before any value is asked, whatever the count.
     if (a == Answer::Unreadable || key <= 0 || key > kReactionCount) return Outcome::Refused;
-    AlterationTable table = currentTable(doc);
+    EditedTable table = editedTable(doc, which);
     std::int32_t position = std::min(table.count, kReactionCount);
     bool found = false, error = false;
     findKeynumber(table.reactions, kReactionCount, position, key, found, error);
@@ -86,7 +87,7 @@ Outcome addOrDelete(EditorDocument& doc, Console& console) {
         return Outcome::Done;
     }
     layout::write(console.out, kValuePrompt,
-                  enthalpyMode(doc) ? "ENTER NEW DELH FOR REACTION " : "ENTER NEW LOGK FOR REACTION ", key);
+                  which == AlterationTable::Enthalpies ? "ENTER NEW DELH FOR REACTION " : "ENTER NEW LOGK FOR REACTION ", key);
     float value = 0.0f;
     a = readReal(console, value);
     if (a == Answer::Ended) return Outcome::Ended;
@@ -100,25 +101,23 @@ Outcome addOrDelete(EditorDocument& doc, Console& console) {
 
 }  // namespace
 
-void alterationMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
-    static const layout::Layout kKillPrompt("(2X,A,/,2X,A)");
-    drawAlterationMenu(doc, screen);
+NextStep alterationMenu(EditorDocument& doc, MenuScreen& screen, Console& console, AlterationTable which) {
+    drawAlterationMenu(doc, screen, which);
     for (;;) {
         std::int32_t response = 0;
-        if (!readMenuResponse(doc, screen, console, response)) return;
+        if (!readMenuResponse(screen, console, response)) return NextStep::Back;
         if (response == 1) {
-            Outcome outcome = addOrDelete(doc, console);
-            if (editEnds(doc, outcome)) return;
+            Outcome outcome = addOrDelete(doc, console, which);
+            if (editEnds(outcome)) return NextStep::Again;
         } else if (response == 2) {
             layout::write(console.out, kKillPrompt, "ENTER 7 TO VERIFY KILL THIS LIST (NO ALTERATIONS) OR",
                           "ENTER 0 TO RETURN TO OPTIONS MENU");
             std::int32_t verify = 0;
             Answer a = readOneInteger(console, verify);
-            if (a == Answer::Ended) return;
+            if (a == Answer::Ended) return NextStep::Back;
             if (a == Answer::Ok) {
-                if (verify == 7) currentTable(doc).count = 0;
-                doc.nextAction = verify == 7 ? 2 : 1;
-                return;
+                if (verify == 7) editedTable(doc, which).count = 0;
+                return verify == 7 ? NextStep::Again : NextStep::Back;
             }
         }
         putText(screen, kErrorLine, kErrorColumn, kErrorText);

@@ -9,6 +9,11 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kRow("(15(I4,A1))");
+const layout::Layout kFirstThree("(8X,I4,13X,F10.4,9X,F12.9,8X,F11.4,3X)");
+const layout::Layout kLastThree("(25X,E11.4,8X,E13.6,6X,E14.7,1X)");
+const layout::Layout kPrompt("(2X,A)");
+
 constexpr int kErrorLine = 15;
 constexpr int kErrorColumn = 6;
 constexpr int kPerRow = 15;
@@ -62,7 +67,6 @@ void buildView(const EditorDocument& doc, CoefficientView& view) {
 }
 
 void drawCoefficientMenu(const CoefficientView& view, MenuScreen& screen) {
-    static const layout::Layout kRow("(15(I4,A1))");
     startScreen(screen);
     putText(screen, 1, 6, "ALTER THERMOCHEMICAL DATABASE:  LOG K COEFFICIENTS");
     putText(screen, 3, 6, "THESE COEFFICIENTS ARE FOR TEMPERATURE-DEPENDENCE EXPRESSIONS OF THE FORM");
@@ -94,8 +98,6 @@ bool validKey(std::int32_t key) { return key >= 1 && key <= kReactionCount; }
 
 // Writes the coefficients of one reaction into lines 15 to 18 of the shown screen.
 void showCoefficients(const CoefficientView& view, MenuScreen& screen, std::int32_t key) {
-    static const layout::Layout kFirstThree("(8X,I4,13X,F10.4,9X,F12.9,8X,F11.4,3X)");
-    static const layout::Layout kLastThree("(25X,E11.4,8X,E13.6,6X,E14.7,1X)");
     for (int line = 15; line <= 18; ++line) putText(screen, line, 1, "");
     overwriteText(screen, 15, 7, "REACTION");
     overwriteText(screen, 15, 31, "A");
@@ -127,7 +129,6 @@ void removeSet(EditorDocument& doc, std::int32_t position) {
 }
 
 Outcome alterOrAdd(EditorDocument& doc, Console& console) {
-    static const layout::Layout kPrompt("(2X,A)");
     layout::write(console.out, kPrompt, "ENTER KEYNUMBER OF REACTION TO ADD OR ALTER");
     std::int32_t key = 0;
     Answer a = readOneInteger(console, key);
@@ -158,19 +159,18 @@ Outcome alterOrAdd(EditorDocument& doc, Console& console) {
 
 }  // namespace
 
-void coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
-    static const layout::Layout kPrompt("(2X,A)");
-    static CoefficientView view;
+NextStep coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+    CoefficientView view;
     buildView(doc, view);
     drawCoefficientMenu(view, screen);
     for (;;) {
         std::int32_t response = 0;
-        if (!readMenuResponse(doc, screen, console, response)) return;
+        if (!readMenuResponse(screen, console, response)) return NextStep::Back;
         if (response == 1) {
             layout::write(console.out, kPrompt, "ENTER KEYNUMBER OF REACTION TO BE DISPLAYED");
             std::int32_t key = 0;
             Answer a = readOneInteger(console, key);
-            if (a == Answer::Ended) return;
+            if (a == Answer::Ended) return NextStep::Back;
             if (a == Answer::Ok) {
                 showCoefficients(view, screen, key);
                 continue;
@@ -179,7 +179,7 @@ void coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console) 
             layout::write(console.out, kPrompt, "ENTER KEYNUMBER OF REACTION TO BE ELIMINATED");
             std::int32_t key = 0;
             Answer a = readOneInteger(console, key);
-            if (a == Answer::Ended) return;
+            if (a == Answer::Ended) return NextStep::Back;
             if (a == Answer::Ok && validKey(key)) {
                 if (view.find(key) == nullptr) {
                     putText(screen, 18, 2, "*** ERROR -- YOU DIDN'T SPECIFY ONE OF THE ABOVE KEYNUMBERS ***");
@@ -187,12 +187,11 @@ void coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console) 
                 }
                 // A built-in reaction without a set of the file keeps its defaults.
                 if (const std::int32_t position = setPosition(doc, key); position > 0) removeSet(doc, position);
-                doc.nextAction = 2;
-                return;
+                return NextStep::Again;
             }
         } else if (response == 3) {
             Outcome outcome = alterOrAdd(doc, console);
-            if (editEnds(doc, outcome)) return;
+            if (editEnds(outcome)) return NextStep::Again;
         }
         putText(screen, kErrorLine, kErrorColumn, kErrorText);
     }

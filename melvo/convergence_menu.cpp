@@ -6,6 +6,9 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kRow("(9X,I3,2X,A10,2X,F7.5,'%')");
+const layout::Layout kPrompt("(2X,A,1X,A,/,2X,A)");
+
 constexpr int kErrorLine = 3;
 constexpr int kErrorColumn = 6;
 constexpr float kDefaultCriterion = 0.001f;
@@ -14,7 +17,6 @@ constexpr float kDefaultCriterion = 0.001f;
 constexpr std::string_view kNames[5] = {"CARBON    ", "SULFATE   ", "FLUORIDE  ", "PHOSPHATE ", "CHLORIDE  "};
 
 void drawConvergenceMenu(const EditorDocument& doc, MenuScreen& screen) {
-    static const layout::Layout kRow("(9X,I3,2X,A10,2X,F7.5,'%')");
     startScreen(screen);
     putText(screen, 7, 6, "ALTER MASS BALANCE CONVERGENCE CRITERIA");
     putText(screen, 9, 6, "THE DEFAULT FOR EACH MASS BALANCE CONVERGENCE IS 0.1% OF THE");
@@ -28,26 +30,24 @@ void drawConvergenceMenu(const EditorDocument& doc, MenuScreen& screen) {
 
 }  // namespace
 
-void convergenceMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
-    static const layout::Layout kPrompt("(2X,A,1X,A,/,2X,A)");
+NextStep convergenceMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawConvergenceMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;
-        if (!readMenuResponse(doc, screen, console, response)) return;
+        if (!readMenuResponse(screen, console, response)) return NextStep::Back;
         if (response >= 251 && response <= 255) {
             const int i = response - 250;
             layout::write(console.out, kPrompt, "ENTER NEW CONVERGENCE CRITERION FOR", kNames[i - 1],
                           "IN TERMS OF PERCENT OF ANALYTICAL MASS BALANCE");
             float percent = 0.0f;
             Answer a = readReal(console, percent);
-            if (a == Answer::Ended) return;
+            if (a == Answer::Ended) return NextStep::Back;
             if (a == Answer::Ok) {
                 doc.convergenceCriteria(i) = percent / 100.0f;
                 doc.convergenceAltered = 0;
                 for (int j = 1; j <= 5; ++j)
                     if (doc.convergenceCriteria(j) != kDefaultCriterion) doc.convergenceAltered = 1;
-                doc.nextAction = 2;
-                return;
+                return NextStep::Again;
             }
         }
         putText(screen, kErrorLine, kErrorColumn, kErrorText);

@@ -9,6 +9,11 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kTwoLines("(2X,A,/,6X,A)");
+const layout::Layout kChoices("(/,2X,A,/,5X,A,/,5X,A,/,2X,A)");
+const layout::Layout kWarning("(2X,A,/,2X,A)");
+const layout::Layout kMasterMenu("(/,2X,A)");
+
 const layout::Layout kSpacing("(/)");
 const layout::Layout kHeader("(2X,'FILENAME:  ',A)");
 const layout::Layout kIndent("(1X,\\)");
@@ -66,7 +71,6 @@ private:
 };
 
 void reportMissing(const MissingInformation& m, Console& console) {
-    static const layout::Layout kTwoLines("(2X,A,/,6X,A)");
     if (m.units) layout::write(console.out, kLine, "CONCENTRATION UNITS HAVE NOT BEEN SPECIFIED");
     if (m.alkalinity) layout::write(console.out, kLine, "ALKALINITY INPUT OPTION HAS NOT BEEN SELECTED");
     if (m.activityEquation)
@@ -76,32 +80,26 @@ void reportMissing(const MissingInformation& m, Console& console) {
     layout::write(console.out, kLine, "ENTER 0 TO CLOSE OR 1 FOR MASTER MENU");
 }
 
-// Saves and sets nextAction: 2 when written, 1 (master menu) otherwise.
-void save(EditorDocument& doc, Console& console) {
-    doc.nextAction = saveDocument(doc, console) == SaveOutcome::Saved ? 2 : 1;
+CloseOutcome save(const EditorDocument& doc, Console& console) {
+    return saveDocument(doc, console) == SaveOutcome::Saved ? CloseOutcome::Written : CloseOutcome::MasterMenu;
 }
 
-void closeQuestion(EditorDocument& doc, Console& console, int linesLeft) {
-    static const layout::Layout kChoices("(/,2X,A,/,5X,A,/,5X,A,/,2X,A)");
-    static const layout::Layout kWarning("(2X,A,/,2X,A)");
-    static constexpr const char* kError = "*** ERROR -- YOU MUST ENTER AN '0' OR A '1' -- TRY AGAIN ***";
+CloseOutcome closeQuestion(const EditorDocument& doc, Console& console, int linesLeft) {
+    constexpr const char* kError = "*** ERROR -- YOU MUST ENTER AN '0' OR A '1' -- TRY AGAIN ***";
 
-    if (linesLeft <= 3 && !pause(console)) return;
+    if (linesLeft <= 3 && !pause(console)) return CloseOutcome::MasterMenu;
     layout::write(console.out, kChoices, "CHOOSE ONE OF THE FOLLOWING:", "0 - CLOSE THE FILE",
                   "1 - RETURN TO MASTER MENU", "ENTER CHOICE");
     bool warned = false;
     for (;;) {
         std::int32_t response = -1;
         Answer a = readOneInteger(console, response);
-        if (a == Answer::Ended) return;
+        if (a == Answer::Ended) return CloseOutcome::MasterMenu;
         if (a == Answer::Unreadable || (response != 0 && response != 1)) {
             layout::write(console.out, kLine, kError);
             continue;
         }
-        if (response == 1) {
-            doc.nextAction = 1;
-            return;
-        }
+        if (response == 1) return CloseOutcome::MasterMenu;
         MissingInformation missing = missingInformation(doc);
         if (!missing.any() || warned) return save(doc, console);
         layout::write(console.out, kWarning,
@@ -109,7 +107,7 @@ void closeQuestion(EditorDocument& doc, Console& console, int linesLeft) {
                       "VERIFY -0- TO CLOSE ANYWAY OR SELECT -1- FOR A DISPLAY OF MISSING INFORMATION");
         std::int32_t second = -1;
         a = readOneInteger(console, second);
-        if (a == Answer::Ended) return;
+        if (a == Answer::Ended) return CloseOutcome::MasterMenu;
         if (a == Answer::Unreadable) {
             layout::write(console.out, kLine, kError);
             continue;
@@ -132,20 +130,20 @@ MissingInformation missingInformation(const EditorDocument& doc) {
     return m;
 }
 
-void displayAndClose(EditorDocument& doc, Console& console) {
-    static const layout::Layout kMasterMenu("(/,2X,A)");
-    const int pageLength = doc.closing ? 18 : 21;
+CloseOutcome displayAndClose(const EditorDocument& doc, Console& console, Display mode) {
+    const int pageLength = mode == Display::Close ? 18 : 21;
 
     for (int i = 0; i < 21; ++i) layout::write(console.out, kSpacing);
     layout::write(console.out, kHeader, doc.fileName);
     DisplayGate gate(doc, console, pageLength);
-    if (!writeFileRecords(console.out, doc, gate)) return;
+    if (!writeFileRecords(console.out, doc, gate)) return CloseOutcome::MasterMenu;
 
-    if (doc.closing) return closeQuestion(doc, console, gate.linesLeft());
-    if (gate.linesLeft() == 0 && !pause(console)) return;
+    if (mode == Display::Close) return closeQuestion(doc, console, gate.linesLeft());
+    if (gate.linesLeft() == 0 && !pause(console)) return CloseOutcome::MasterMenu;
     layout::write(console.out, kMasterMenu, "*** ENTER A ZERO FOR MASTER MENU ***");
     std::int32_t ignored = 0;
     readOneInteger(console, ignored);  // any answer, readable or not, goes back to the master menu
+    return CloseOutcome::MasterMenu;
 }
 
 }  // namespace melvo

@@ -17,9 +17,11 @@ struct MissingInformation {
 // What the model may need that the document lacks.
 MissingInformation missingInformation(const EditorDocument& doc);
 
-// closing false: shows the file and returns, nextAction unchanged.
-// closing true: shows it, asks the close question and returns with
-// nextAction 1 (back to the master menu) or 2 (the file has been written).
-void displayAndClose(EditorDocument& doc, Console& console);
+// Show: shows the file and returns (MasterMenu).
+// Close: shows it, asks the close question and returns where the driver goes:
+// back to the master menu, or on, the file having been written.
+enum class Display { Show, Close };
+enum class CloseOutcome { MasterMenu = 1, Written = 2 };
+CloseOutcome displayAndClose(const EditorDocument& doc, Console& console, Display mode);
 
 }  // namespace melvo

@@ -2,30 +2,59 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "layout/layout.h"
 #include "melvo/console.h"
 #include "melvo/display_and_close.h"
 #include "melvo/editor_document.h"
+#include "melvo/file_records.h"
 #include "melvo/input_loading.h"
 #include "melvo/menu_screen.h"
 #include "melvo/menus.h"
 #include "melvo/responses.h"
+#include "melvo/rescue_copy.h"
 
 namespace melvo {
 
 namespace {
 
+const layout::Layout kStop("(A)");
+const layout::Layout kBaseName("(8A1)");
+const layout::Layout kSpacing("(/)");
+const layout::Layout kGreeting("(2X,A,//,2X,A,/,5X,A,/,5X,A,/,2X,A)");
+const layout::Layout kCurrent("(2X,A,/,5X,A,/,2X,A,/,2X,A)");
+const layout::Layout kNewTitle("(2X,A,/,2X,A)");
+const layout::Layout kChoices("(2X,A,/,5X,A,/,5X,A,/2X,A)");
 const layout::Layout kLine("(2X,A)");
 const layout::Layout kTitle("(A80)");
+const layout::Layout kRescue("(2X,A,A,A)");
 
-enum class Step { Stop, TitleCheck, MenuLoop, EndQuestion, StartFile };
+// Fatal: the program ends after a fatal error; Stop: in order, or at the end of the input.
+enum class Step { Stop, Fatal, TitleCheck, MenuLoop, EndQuestion, StartFile };
 
-void stopNotice(Console& console) {
-    static const layout::Layout kStop("(A)");
-    layout::write(console.out, kStop, "Stop - Program terminated.");
+// The editor's whole state: the document, the one screen, and what the driver
+// keeps to tell whether the document holds work that is not on disk.
+struct Editor {
+    EditorDocument doc;
+    MenuScreen screen;
+    bool open = false;          // a document is created or loaded and not yet written
+    std::string startRecords;   // its records as they stood when it was created or loaded
+};
+
+std::string recordsOf(const EditorDocument& doc) {
+    layout::StringSink records;
+    writeFileRecords(records, doc);
+    return records.text();
 }
+
+void startEditing(Editor& e) {
+    e.startRecords = recordsOf(e.doc);
+    e.open = true;
+}
+
+bool unsaved(const Editor& e) { return e.open && recordsOf(e.doc) != e.startRecords; }
 
 bool yes(char c) { return c == 'Y' || c == 'y'; }
 
@@ -36,10 +65,11 @@ bool readTitle(EditorDocument& doc, Console& console) {
     return false;
 }
 
-Step create(EditorDocument& doc, Console& console) {
-    static const layout::Layout kBaseName("(8A1)");
+Step create(Editor& e, Console& console) {
+    EditorDocument& doc = e.doc;
     layout::write(console.out, kLine, "GIVE A FILENAME (8 CHARACTERS MAXIMUM) TO THE FILE THAT YOU WISH TO CREATE");
-    char* c = doc.baseName.data();
+    layout::Text<8> baseName;
+    char* c = baseName.data();
     if (layout::read(console.in, kBaseName, std::span<char>(c, 1), std::span<char>(c + 1, 1),
                      std::span<char>(c + 2, 1), std::span<char>(c + 3, 1), std::span<char>(c + 4, 1),
                      std::span<char>(c + 5, 1), std::span<char>(c + 6, 1),
@@ -63,46 +93,53 @@ Step create(EditorDocument& doc, Console& console) {
 
     layout::write(console.out, kLine, "GIVE A TITLE (80 CHARACTERS MAXIMUM). IF YOU ENTER RETURN, DEFAULT IS FILENAME");
     if (!readTitle(doc, console)) return Step::Stop;
-    if (doc.title == doc.blankLine) {
-        char text[9] = {' '};
-        std::copy(stem.begin(), stem.end(), text + 1);
-        doc.title.set(std::string_view(text, stem.size() + 1));
-    }
+    char text[9] = {' '};
+    std::copy(stem.begin(), stem.end(), text + 1);
+    const layout::Text<80> defaultTitle(std::string_view(text, stem.size() + 1));
+    // A title typed is work of its own; the default is not.
+    const layout::Text<80> typed = doc.title.blank() ? defaultTitle : doc.title;
+    doc.title = defaultTitle;
+    startEditing(e);
+    doc.title = typed;
     doc.editingExisting = false;
     return Step::TitleCheck;
 }
 
-Step startFile(EditorDocument& doc, Console& console) {
-    static const layout::Layout kSpacing("(/)");
-    static const layout::Layout kGreeting("(2X,A,//,2X,A,/,5X,A,/,5X,A,/,2X,A)");
-    static const layout::Layout kOne("(A1)");
-    reset(doc);
+Step startFile(Editor& e, Console& console) {
+    reset(e.doc);
+    e.open = false;
     for (int i = 0; i < 16; ++i) layout::write(console.out, kSpacing);
     layout::write(console.out, kGreeting, "[MELVO   REV 2.1]", "CHOOSE ONE OF THE FOLLOWING:",
                   "(A)  CREATE A NEW ZELKOR INPUT FILE", "(B)  EDIT AN EXISTING ZELKOR INPUT FILE",
                   "ENTER CHOICE (A OR B)");
     char choice = ' ';
     if (!readCharacter(console, choice)) return Step::Stop;
-    if (choice == 'B' || choice == 'b') return loadInputFile(doc, console) ? Step::TitleCheck : Step::Stop;
-    if (choice == 'A' || choice == 'a') return create(doc, console);
+    if (choice == 'B' || choice == 'b') {
+        if (!loadInputFile(e.doc, console)) return console.ended ? Step::Stop : Step::Fatal;
+        startEditing(e);
+        return Step::TitleCheck;
+    }
+    if (choice == 'A' || choice == 'a') return create(e, console);
     layout::write(console.out, kLine, "*** FATAL ERROR -- YOU ENTERED NEITHER AN 'A' NOR A 'B'.***");
-    return Step::Stop;
+    return Step::Fatal;
 }
 
 Step titleCheck(EditorDocument& doc, Console& console) {
-    static const layout::Layout kCurrent("(2X,A,/,5X,A,/,2X,A,/,2X,A)");
-    static const layout::Layout kNewTitle("(2X,A,/,2X,A)");
     for (;;) {
         layout::write(console.out, kCurrent, "THIS IS THE ONLY CHANCE THAT YOU WILL HAVE TO EDIT THE TITLE",
                       "THE CURRENT TITLE IS:", doc.title, "DO YOU WANT TO CHANGE IT?  (Y/N)");
         char answer = ' ';
         if (!readCharacter(console, answer)) return Step::Stop;
         if (!yes(answer)) return Step::MenuLoop;
-        doc.title = doc.blankLine;
+        const layout::Text<80> current = doc.title;
+        doc.title.clear();
         layout::write(console.out, kNewTitle, "ENTER NEW TITLE (80 CHARACTERS MAXIMUM).",
                       "IF YOU ENTER RETURN, DEFAULT IS FILENAME.");
-        if (!readTitle(doc, console)) return Step::Stop;
-        if (doc.title == doc.blankLine) {
+        if (!readTitle(doc, console)) {
+            doc.title = current;  // no new title came
+            return Step::Stop;
+        }
+        if (doc.title.blank()) {
             char text[12] = {' '};
             std::copy_n(doc.fileName.data(), 11, text + 1);
             doc.title.set(std::string_view(text, 12));
@@ -111,7 +148,6 @@ Step titleCheck(EditorDocument& doc, Console& console) {
 }
 
 Step endQuestion(Console& console) {
-    static const layout::Layout kChoices("(2X,A,/,5X,A,/,5X,A,/2X,A)");
     layout::write(console.out, kChoices, "CHOOSE ONE OF THE FOLLOWING:", "(A)  EXIT MELVO",
                   "(B)  CREATE OR EDIT ANOTHER FILE", "ENTER CHOICE");
     char choice = ' ';
@@ -126,89 +162,130 @@ Step endQuestion(Console& console) {
 enum class Place { Master, Options, Information, Data, Redox, Optional, Restriction, Convergence, Alteration,
                    Coefficient };
 
-void show(EditorDocument& doc, Console& console) {
-    doc.closing = false;
-    displayAndClose(doc, console);
+// Where the options menu's choice leads, with the list or table it names.
+struct OptionTarget {
+    Place place;
+    RestrictionList list = RestrictionList::Species;
+    AlterationTable table = AlterationTable::Enthalpies;
+};
+
+OptionTarget optionTarget(OptionsChoice choice) {
+    switch (choice) {
+        case OptionsChoice::MasterMenu: return {Place::Master};
+        case OptionsChoice::Again: return {Place::Options};
+        case OptionsChoice::SpeciesList: return {Place::Restriction, RestrictionList::Species};
+        case OptionsChoice::SaturationList: return {Place::Restriction, RestrictionList::Saturation};
+        case OptionsChoice::Convergence: return {Place::Convergence};
+        case OptionsChoice::Enthalpies: return {Place::Alteration, {}, AlterationTable::Enthalpies};
+        case OptionsChoice::LogKValues: return {Place::Alteration, {}, AlterationTable::LogKValues};
+        case OptionsChoice::Coefficients: return {Place::Coefficient};
+    }
+    return {Place::Restriction, RestrictionList::Species};
+}
+
+Place masterTarget(MasterChoice choice) {
+    switch (choice) {
+        case MasterChoice::Options: return Place::Options;
+        case MasterChoice::RequiredInformation: return Place::Information;
+        case MasterChoice::RequiredData: return Place::Data;
+        case MasterChoice::Redox: return Place::Redox;
+        case MasterChoice::OptionalData: return Place::Optional;
+        case MasterChoice::Close:
+        case MasterChoice::Display: break;
+    }
+    return Place::Master;
 }
 
 // Runs menus until the file has been written (EndQuestion) or the input ended.
-Step menuLoop(EditorDocument& doc, MenuScreen& screen, Console& console) {
-    Place place = Place::Master;
+Step menuLoop(Editor& e, Console& console) {
+    EditorDocument& doc = e.doc;
+    MenuScreen& screen = e.screen;
+    OptionTarget at{Place::Master};
     for (;;) {
-        switch (place) {
-            case Place::Master:
-                masterMenu(doc, screen, console);
+        NextStep next = NextStep::Back;
+        switch (at.place) {
+            case Place::Master: {
+                const MasterChoice choice = masterMenu(doc, screen, console);
                 if (console.ended) return Step::Stop;
-                switch (doc.nextAction) {
-                    case 1:
-                        show(doc, console);
-                        break;
-                    case 2: place = Place::Options; break;
-                    case 3: place = Place::Information; break;
-                    case 4: place = Place::Data; break;
-                    case 5: place = Place::Redox; break;
-                    case 6: place = Place::Optional; break;
-                    default:
-                        doc.closing = true;
-                        displayAndClose(doc, console);
-                        if (console.ended) return Step::Stop;
-                        if (doc.nextAction == 2) return Step::EndQuestion;
-                        if (doc.nextAction != 1) show(doc, console);
-                        break;
+                if (choice == MasterChoice::Display) {
+                    displayAndClose(doc, console, Display::Show);
+                } else if (choice == MasterChoice::Close) {
+                    if (displayAndClose(doc, console, Display::Close) == CloseOutcome::Written) {
+                        e.open = false;
+                        return Step::EndQuestion;
+                    }
                 }
                 if (console.ended) return Step::Stop;
+                at = {masterTarget(choice)};
                 continue;
-            case Place::Information: requiredInformationMenu(doc, screen, console); break;
-            case Place::Data: requiredDataMenu(doc, screen, console); break;
-            case Place::Redox: redoxMenu(doc, screen, console); break;
-            case Place::Optional: optionalDataMenu(doc, screen, console); break;
-            case Place::Options:
-                optionsMenu(doc, screen, console);
+            }
+            case Place::Options: {
+                const OptionsChoice choice = optionsMenu(doc, screen, console);
                 if (console.ended) return Step::Stop;
-                switch (doc.nextAction) {
-                    case 1: place = Place::Master; break;
-                    case 2: break;
-                    case 4: doc.restrictionListMode = 1; place = Place::Restriction; break;
-                    case 5: place = Place::Convergence; break;
-                    case 6: doc.alterationMode = 0; place = Place::Alteration; break;
-                    case 7: doc.alterationMode = 1; place = Place::Alteration; break;
-                    case 8: place = Place::Coefficient; break;
-                    default: doc.restrictionListMode = 0; place = Place::Restriction; break;
-                }
+                at = optionTarget(choice);
                 continue;
-            case Place::Restriction: restrictionMenu(doc, screen, console); break;
-            case Place::Convergence: convergenceMenu(doc, screen, console); break;
-            case Place::Alteration: alterationMenu(doc, screen, console); break;
-            case Place::Coefficient: coefficientMenu(doc, screen, console); break;
+            }
+            case Place::Information: next = requiredInformationMenu(doc, screen, console); break;
+            case Place::Data: next = requiredDataMenu(doc, screen, console); break;
+            case Place::Redox: next = redoxMenu(doc, screen, console); break;
+            case Place::Optional: next = optionalDataMenu(doc, screen, console); break;
+            case Place::Restriction: next = restrictionMenu(doc, screen, console, at.list); break;
+            case Place::Convergence: next = convergenceMenu(doc, screen, console); break;
+            case Place::Alteration: next = alterationMenu(doc, screen, console, at.table); break;
+            case Place::Coefficient: next = coefficientMenu(doc, screen, console); break;
         }
         if (console.ended) return Step::Stop;
-        // A data-entry menu or an option sub-menu: 2 runs it again, anything else goes to its parent.
-        if (doc.nextAction != 2) {
-            bool optionSubMenu = place == Place::Restriction || place == Place::Convergence ||
-                                 place == Place::Alteration || place == Place::Coefficient;
-            place = optionSubMenu ? Place::Options : Place::Master;
+        // A data-entry menu or an option sub-menu: again, or back to its parent.
+        if (next == NextStep::Back) {
+            const bool optionSubMenu = at.place == Place::Restriction || at.place == Place::Convergence ||
+                                       at.place == Place::Alteration || at.place == Place::Coefficient;
+            at = {optionSubMenu ? Place::Options : Place::Master};
         }
     }
+}
+
+// The program stops with the document not written: its work goes beside its
+// file, under a name that nothing holds yet.
+void keepUnsavedWork(const Editor& e, Console& console) {
+    std::string path;
+    if (writeRescueCopy(e.doc, path))
+        layout::write(console.out, kRescue, "*** MELVO STOPPED BEFORE THE FILE WAS CLOSED -- YOUR ENTRIES ARE SAVED IN ",
+                      path, " ***");
+    else
+        layout::write(console.out, kRescue, "*** MELVO STOPPED BEFORE THE FILE WAS CLOSED -- CAN'T WRITE ", path,
+                      "; YOUR ENTRIES ARE LOST ***");
 }
 
 }  // namespace
 
-int runEditor(layout::Source& in, layout::Sink& out) {
-    static EditorDocument doc;
-    static MenuScreen screen;
+int runEditor(layout::Source& in, layout::Sink& out, const volatile std::sig_atomic_t* stopped) {
+    Editor e;
     Console console(in, out);
     Step step = Step::StartFile;
-    while (step != Step::Stop) {
+    while (step != Step::Stop && step != Step::Fatal) {
         switch (step) {
-            case Step::StartFile: step = startFile(doc, console); break;
-            case Step::TitleCheck: step = titleCheck(doc, console); break;
-            case Step::MenuLoop: step = menuLoop(doc, screen, console); break;
+            case Step::StartFile: step = startFile(e, console); break;
+            case Step::TitleCheck: step = titleCheck(e.doc, console); break;
+            case Step::MenuLoop: step = menuLoop(e, console); break;
             case Step::EndQuestion: step = endQuestion(console); break;
-            case Step::Stop: break;
+            case Step::Stop:
+            case Step::Fatal: break;
         }
     }
-    stopNotice(console);
-    return 0;
+    int status = step == Step::Fatal ? 1 : 0;
+    if (in.lineTooLong()) {
+        const std::string limit = std::to_string(layout::kMaxLineLength);
+        layout::write(console.out, kRescue, "*** ERROR -- AN ANSWER LONGER THAN ", limit,
+                      " CHARACTERS CAN'T BE READ; MELVO STOPS ***");
+        status = 1;
+    }
+    if (stopped != nullptr && *stopped != 0) status = 1;
+    if (unsaved(e)) {
+        keepUnsavedWork(e, console);
+        status = 1;
+    }
+    layout::write(console.out, kStop, "Stop - Program terminated.");
+    return status;
 }
 
 }  // namespace melvo

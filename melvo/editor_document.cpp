@@ -1,19 +1,10 @@
 #include "melvo/editor_document.h"
 
-#include <iterator>
-
 namespace melvo {
 
 EditorDocument::EditorDocument() { reset(*this); }
 
 void reset(EditorDocument& doc) {
-    for (int i = 1; i <= 5; ++i) doc.optionKeys(i).set(input_format::kOptionKeys[i - 1]);
-    doc.optionKeys(6).set("    ");
-    doc.blankLine.clear();
-
-    static_assert(std::size(input_format::kOptionalSpecies) == kOptionalCount);
-    for (int i = 1; i <= kOptionalCount; ++i) doc.optionalKeynumbers(i) = input_format::kOptionalSpecies[i - 1];
-
     doc.temperature = 25.0f;
     doc.ph = 7.0f;
     doc.correctedEh = 99.0f;
@@ -48,13 +39,10 @@ void reset(EditorDocument& doc) {
     doc.coefficientReactions.fill(0);
     doc.coefficients.fill(0.0f);
 
-    doc.baseName.clear();
     doc.fileName.clear();
     doc.title.clear();
-
-    doc.optionKey.clear();
-    doc.optionIndex = 0;
-    doc.optionValues.fill(0.0f);
+    doc.furtherSamples.clear();
+    doc.editingExisting = false;
 }
 
 }  // namespace melvo

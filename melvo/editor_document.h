@@ -1,7 +1,10 @@
 #pragma once
-// The editor's one in-memory input file (one sample), with the control fields
-// through which the driver, the menus and the close step hand over to each other.
+// The editor's one in-memory input file: what the save writes. The sample
+// being edited field by field, and the samples after it as they were loaded.
+// The menus' hand-over (menus.h), the screen and the loader's work keep apart.
 #include <cstdint>
+#include <iterator>
+#include <string>
 
 #include "layout/text.h"
 #include "layout/keyed.h"
@@ -18,6 +21,14 @@ inline constexpr int kCoefficientCapacity = 135;
 inline constexpr int kConcentrationCount = 23;
 inline constexpr int kRequiredCount = 12;      // concentrations 1..12 are required
 inline constexpr int kOptionalCount = 11;      // concentrations 13..23 are optional
+
+// Species keynumber of the CONC record of concentrations 13..23.
+static_assert(std::size(input_format::kOptionalSpecies) == kOptionalCount);
+inline constexpr Keyed<std::int32_t, kOptionalCount> kOptionalKeynumbers = [] {
+    Keyed<std::int32_t, kOptionalCount> keys{};
+    for (int i = 0; i < kOptionalCount; ++i) keys.v[static_cast<std::size_t>(i)] = input_format::kOptionalSpecies[i];
+    return keys;
+}();
 
 struct EditorDocument {
     // Analysis values.
@@ -45,8 +56,6 @@ struct EditorDocument {
 
     // Concentrations: 1..12 required, 13..23 optional, in the unit of concentrationUnits.
     Keyed<float, kConcentrationCount> concentrations{};
-    // Species keynumber of the CONC record of concentrations 13..23 (constant).
-    Keyed<std::int32_t, kOptionalCount> optionalKeynumbers{};
 
     // Alterations.
     std::int32_t convergenceAltered = 0;
@@ -64,26 +73,20 @@ struct EditorDocument {
     // Name and title, always blank-padded.
     layout::Text<11> fileName;
     layout::Text<80> title;
-    layout::Text<8> baseName;
-    layout::Text<80> blankLine;
 
-    // Control fields (not written to the file).
-    std::int32_t nextAction = 0;
+    // The text after the edited sample's end record, byte for byte as loaded:
+    // the file's other samples, written back after the edited one.
+    std::string furtherSamples;
+
+    // Loaded from an existing file (saved over it) rather than created (the
+    // save asks before it replaces a file of the same name).
     bool editingExisting = false;
-    std::int32_t restrictionListMode = 0;  // 0 speciesList, 1 saturationList
-    std::int32_t alterationMode = 0;       // 0 enthalpies, 1 log K values
-    bool closing = false;
-
-    // Loader work area.
-    Keyed<layout::Text<4>, 6> optionKeys{};
-    layout::Text<4> optionKey;
-    std::int32_t optionIndex = 0;
-    Keyed<float, 6> optionValues{};
 
     EditorDocument();
 };
 
-// Sets every field of the file, the name and the title to its initial value.
+// Sets every field of the file, the name and the title to its initial value,
+// and drops the further samples.
 void reset(EditorDocument& doc);
 
 }  // namespace melvo

@@ -61,7 +61,7 @@ bool writeFileRecords(layout::Sink& out, const EditorDocument& doc, RecordGate& 
 
     for (int i = kRequiredCount + 1; i <= kConcentrationCount; ++i) {
         if (!(doc.concentrations(i) > 0.0f) || !gate.before(K::Option)) continue;
-        layout::write(out, kPair, f::kConcKey, doc.optionalKeynumbers(i - kRequiredCount), doc.concentrations(i));
+        layout::write(out, kPair, f::kConcKey, kOptionalKeynumbers(i - kRequiredCount), doc.concentrations(i));
         if (!gate.after(K::Option)) return false;
     }
     if (doc.convergenceAltered != 0 && gate.before(K::Option)) {
@@ -93,6 +93,11 @@ bool writeFileRecords(layout::Sink& out, const EditorDocument& doc, RecordGate& 
 void writeFileRecords(layout::Sink& out, const EditorDocument& doc) {
     RecordGate plain;
     writeFileRecords(out, doc, plain);
+}
+
+void writeDocument(layout::Sink& out, const EditorDocument& doc) {
+    writeFileRecords(out, doc);
+    out.put(doc.furtherSamples, false);
 }
 
 }  // namespace melvo

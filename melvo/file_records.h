@@ -33,4 +33,7 @@ int listLines(int count);
 bool writeFileRecords(layout::Sink& out, const EditorDocument& doc, RecordGate& gate);
 void writeFileRecords(layout::Sink& out, const EditorDocument& doc);
 
+// The whole file: the records, then the further samples as they were loaded.
+void writeDocument(layout::Sink& out, const EditorDocument& doc);
+
 }  // namespace melvo

@@ -1,170 +1,235 @@
 #include "melvo/input_loading.h"
 
-#include <string>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <cstring>
+#include <string_view>
 
 #include "format/input_format.h"
+#include "layout/input_records.h"
+#include "layout/layout.h"
 
 namespace melvo {
 
 namespace {
 
-bool isStageKey(const EditorDocument& doc, const layout::Text<4>& key) {
-    for (int i = 1; i <= 5; ++i)
-        if (key == doc.optionKeys(i)) return true;
-    return false;
-}
+using layout::ReadResult;
+using OptionRecord = layout::BasicOptionRecord<float>;
 
-// Entries read before a list read stopped: keynumbers are positive, and the
-// entries not reached still hold the zeros of the reset.
-template <class List>
-std::int32_t entriesRead(const List& list, std::int32_t count) {
-    std::int32_t n = 0;
-    while (n < count && list(n + 1) != 0) ++n;
-    return n;
-}
+// Far beyond any file of analyses; it bounds what the editor holds in memory.
+constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
-template <class List>
-LoadStatus readList(layout::Source& file, List& list, std::int32_t& count) {
-    static const layout::Layout kList(input_format::kKeynumberList);
-    if (count <= 0) return LoadStatus::Complete;
-    if (count > List::size()) {  // no room for it: the record cannot be taken
-        count = 0;
-        return LoadStatus::Unreadable;
+const layout::Layout kTitle(input_format::kTitleRecord);
+const layout::Layout kAnalysis(input_format::kParameterRecord);
+const layout::Layout kConcentrations(input_format::kConcentrationRecord);
+const layout::Layout kLine("(2X,A)");
+const layout::Layout kName("(A11)");
+const layout::Layout kCannotOpen("(2X,A,A,A,/,A,/,A)");
+const layout::Layout kNotice("(2X,A,A,A)");
+const layout::Layout kFiveTexts("(2X,A,A,A,A,A)");
+
+void takeConcentration(EditorDocument& doc, std::int32_t keynumber, float value) {
+    for (int i = 1; i <= kOptionalCount; ++i) {
+        if (keynumber == kOptionalKeynumbers(i)) {
+            doc.concentrations(kRequiredCount + i) = value;
+            return;
+        }
     }
-    layout::ReadResult r = layout::read(file, kList, list.span(1, count));
-    if (r == layout::ReadResult::Ok) return LoadStatus::Complete;
-    count = entriesRead(list, count);
-    return r == layout::ReadResult::End ? LoadStatus::EndedEarly : LoadStatus::Unreadable;
-}
-
-LoadStatus statusOf(layout::ReadResult r) {
-    switch (r) {
-        case layout::ReadResult::Ok: return LoadStatus::Complete;
-        case layout::ReadResult::End: return LoadStatus::EndedEarly;
-        case layout::ReadResult::Failure: break;
-    }
-    return LoadStatus::Unreadable;
 }
 
 // Stores an alteration when its reaction and the table's room allow; else skips it.
 template <class Keys, class Values>
-void takeAlteration(EditorDocument& doc, std::int32_t& count, Keys& reactions, Values& values) {
-    if (doc.optionIndex < 1 || doc.optionIndex > kReactionCount || count >= Keys::size()) return;
+void takeAlteration(std::int32_t& count, Keys& reactions, Values& values, std::int32_t reaction, float value) {
+    if (reaction < 1 || reaction > kReactionCount || count >= Keys::size()) return;
     ++count;
-    reactions(count) = doc.optionIndex;
-    values(count) = doc.optionValues(1);
+    reactions(count) = reaction;
+    values(count) = value;
+}
+
+void takeCoefficients(EditorDocument& doc, const OptionRecord& r) {
+    const std::int32_t reaction = r.IK(1);
+    if (reaction < 1 || reaction > kReactionCount || doc.coefficientCount >= kCoefficientCapacity) return;
+    ++doc.coefficientCount;
+    doc.coefficientReactions(doc.coefficientCount) = reaction;
+    for (int j = 1; j <= 6; ++j) doc.coefficients(j, doc.coefficientCount) = r.VAL(j);
+}
+
+// Reads a keynumber list in list form, as the model does, and takes its
+// keynumbers as they stand, as many as the list has room for.
+template <class List>
+ReadResult readList(layout::Source& file, List& list, std::int32_t& count) {
+    std::int32_t given[layout::kMaxListed];
+    const int wanted = std::clamp(count, 0, layout::kMaxListed);
+    count = 0;
+    if (wanted == 0) return ReadResult::Ok;
+    const ReadResult r = layout::readListedKeynumbers(file, std::span<std::int32_t>(given, static_cast<std::size_t>(wanted)));
+    if (r != ReadResult::Ok) return r;
+    for (int k = 0; k < wanted && count < List::size(); ++k)
+        if (given[k] != layout::kNotGiven) list(++count) = given[k];
+    return r;
+}
+
+// The option-record chain: CONC, EROR, DELH, TABL and LOGK stages, then the
+// search for the end record.
+LoadStatus loadOptionRecords(EditorDocument& doc, layout::Source& file) {
+    OptionRecord r;
+    bool failed = false;
+    auto next = [&] {
+        const ReadResult res = layout::readOptionRecord(file, r);
+        if (res == ReadResult::Failure && !r.KEY.blank()) failed = true;  // the rest of an end record is ignored
+        return res != ReadResult::End;
+    };
+    bool more = next();
+    for (; more && r.KEY == input_format::kConcKey; more = next())
+        for (int i = 1; i <= r.pairs; ++i)
+            if (r.IK(i) != 0) takeConcentration(doc, r.IK(i), r.VAL(i));
+    for (; more && r.KEY == input_format::kErorKey; more = next()) {
+        doc.convergenceAltered = 1;
+        for (int i = 1; i <= r.pairs && i <= 5; ++i) doc.convergenceCriteria(i) = r.VAL(i);
+    }
+    for (; more && r.KEY == input_format::kDelhKey; more = next())
+        for (int i = 1; i <= r.pairs; ++i)
+            if (r.IK(i) != 0) takeAlteration(doc.enthalpyCount, doc.enthalpyReactions, doc.enthalpyValues, r.IK(i), r.VAL(i));
+    for (; more && r.KEY == input_format::kTablKey; more = next())
+        for (int i = 1; i <= r.pairs; ++i)
+            if (r.IK(i) != 0) takeAlteration(doc.logKCount, doc.logKReactions, doc.logKValues, r.IK(i), r.VAL(i));
+    // An expression with a coefficient left unread would give a wrong log K.
+    for (; more && r.KEY == input_format::kLogKKey; more = next())
+        if (r.IK(1) != 0 && r.pairs == 6) takeCoefficients(doc, r);
+    while (more && !r.KEY.blank()) more = next();
+    if (failed) return LoadStatus::Unreadable;
+    return more ? LoadStatus::Complete : LoadStatus::EndedEarly;
+}
+
+LoadStatus endedOrUnreadable(ReadResult r) {
+    return r == ReadResult::End ? LoadStatus::EndedEarly : LoadStatus::Unreadable;
+}
+
+// Reads a whole file, up to the largest the editor keeps. Stops early at a line
+// that no source would take, for the loading to name it.
+enum class FileRead { Ok, CannotOpen, Unreadable, TooLarge };
+FileRead readWholeFile(const std::string& path, std::string& text) {
+    if (path.empty() || path.find('\0') != std::string::npos) return FileRead::CannotOpen;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return FileRead::CannotOpen;
+    struct stat status;
+    if (::fstat(::fileno(f), &status) != 0 || S_ISDIR(status.st_mode)) {  // a folder opens but holds no records
+        std::fclose(f);
+        return FileRead::CannotOpen;
+    }
+    char chunk[1 << 16];
+    std::size_t lineLength = 0;
+    FileRead result = FileRead::Ok;
+    for (;;) {
+        const std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
+        if (n == 0) break;
+        if (text.size() + n > kLargestFile) {
+            result = FileRead::TooLarge;
+            break;
+        }
+        text.append(chunk, n);
+        const void* newline = ::memrchr(chunk, '\n', n);
+        lineLength = newline == nullptr ? lineLength + n : static_cast<std::size_t>(chunk + n - static_cast<const char*>(newline) - 1);
+        if (lineLength > layout::kMaxLineLength + 1) break;
+    }
+    if (result == FileRead::Ok && std::ferror(f)) result = FileRead::Unreadable;
+    std::fclose(f);
+    return result;
 }
 
 }  // namespace
 
-layout::ReadResult readOptionRecord(EditorDocument& doc, layout::Source& file) {
-    static const layout::Layout kKey(input_format::kOptionKey);
-    static const layout::Layout kEror(input_format::kCriteriaRecord);
-    static const layout::Layout kLogK(input_format::kExpressionRecord);
-    static const layout::Layout kPair(input_format::kPairRecord);
-    layout::ReadResult r = layout::read(file, kKey, doc.optionKey);
-    if (r != layout::ReadResult::Ok || !isStageKey(doc, doc.optionKey)) return r;
-    file.backspace();
-    if (doc.optionKey == input_format::kErorKey) return layout::read(file, kEror, doc.optionKey, doc.optionValues.span(1, 5));
-    if (doc.optionKey == input_format::kLogKKey)
-        return layout::read(file, kLogK, doc.optionKey, doc.optionIndex, doc.optionValues.span());
-    return layout::read(file, kPair, doc.optionKey, doc.optionIndex, doc.optionValues(1));
+LoadStatus loadRecords(EditorDocument& doc, layout::Source& file) {
+    ReadResult r = layout::read(file, kTitle, doc.title);
+    if (r != ReadResult::Ok) return endedOrUnreadable(r);
+    r = layout::read(file, kAnalysis, doc.temperature, doc.ph, doc.correctedEh, doc.uncorrectedEh, doc.zobellEmf,
+                     doc.density, doc.dissolvedOxygen, doc.concentrationUnits, doc.alkalinityOption, doc.peSource,
+                     doc.errorCheckOff, doc.deletedSections.span(), doc.activityEquation, doc.speciesListCount,
+                     doc.saturationListCount);
+    if (r != ReadResult::Ok) {
+        // The lists that a half-read record announces are not read.
+        doc.speciesListCount = doc.saturationListCount = 0;
+        if (r == ReadResult::Failure) {
+            file.backspace();
+            layout::skipFromParameterRecord(file);
+        }
+        return endedOrUnreadable(r);
+    }
+    for (int part = 0; part < 2; ++part) {
+        r = layout::read(file, kConcentrations, doc.concentrations.span(6 * part + 1, 6 * part + 6));
+        if (r != ReadResult::Ok) {
+            if (r == ReadResult::Failure)
+                layout::skipRestOfSample(file, 1 - part, doc.speciesListCount, doc.saturationListCount);
+            doc.speciesListCount = doc.saturationListCount = 0;
+            return endedOrUnreadable(r);
+        }
+    }
+    r = readList(file, doc.speciesList, doc.speciesListCount);
+    if (r != ReadResult::Ok) {
+        if (r == ReadResult::Failure) layout::skipRestOfSample(file, 0, 0, doc.saturationListCount);
+        doc.saturationListCount = 0;
+        return endedOrUnreadable(r);
+    }
+    r = readList(file, doc.saturationList, doc.saturationListCount);
+    if (r != ReadResult::Ok) {
+        if (r == ReadResult::Failure) layout::skipRestOfSample(file, 0, 0, 0);
+        return endedOrUnreadable(r);
+    }
+    return loadOptionRecords(doc, file);
 }
 
-LoadStatus loadRecords(EditorDocument& doc, layout::Source& file) {
-    static const layout::Layout kTitle(input_format::kTitleRecord);
-    static const layout::Layout kAnalysis(input_format::kParameterRecord);
-    static const layout::Layout kConcentrations(input_format::kConcentrationRecord);
-
-    LoadStatus s = statusOf(layout::read(file, kTitle, doc.title));
-    if (s != LoadStatus::Complete) return s;
-    s = statusOf(layout::read(file, kAnalysis, doc.temperature, doc.ph, doc.correctedEh, doc.uncorrectedEh,
-                              doc.zobellEmf, doc.density, doc.dissolvedOxygen, doc.concentrationUnits,
-                              doc.alkalinityOption, doc.peSource, doc.errorCheckOff, doc.deletedSections.span(),
-                              doc.activityEquation, doc.speciesListCount, doc.saturationListCount));
-    if (s != LoadStatus::Complete) {
-        // The lists that a half-read record announces are not there to be read.
-        doc.speciesListCount = 0;
-        doc.saturationListCount = 0;
-        return s;
+FileLoad loadFileText(EditorDocument& doc, std::string text) {
+    FileLoad load;
+    layout::StringSource file(std::move(text));
+    load.status = loadRecords(doc, file);
+    load.samples = 1;
+    doc.furtherSamples.assign(file.rest());
+    // Blank lines after the last sample are no sample.
+    while (file.rest().find_first_not_of(" \t\r\n") != std::string_view::npos && layout::skipSample(file))
+        ++load.samples;
+    if (file.lineTooLong()) {
+        load.status = LoadStatus::LineTooLong;
+        load.line = file.lineNumber();
     }
-    for (int first = 1; first <= kRequiredCount; first += 6) {
-        s = statusOf(layout::read(file, kConcentrations, doc.concentrations.span(first, first + 5)));
-        if (s != LoadStatus::Complete) {
-            doc.speciesListCount = 0;
-            doc.saturationListCount = 0;
-            return s;
-        }
-    }
-    s = readList(file, doc.speciesList, doc.speciesListCount);
-    if (s != LoadStatus::Complete) {
-        doc.saturationListCount = 0;
-        return s;
-    }
-    s = readList(file, doc.saturationList, doc.saturationListCount);
-    if (s != LoadStatus::Complete) return s;
-
-    layout::ReadResult r = readOptionRecord(doc, file);
-    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kConcKey) {
-        for (int i = 1; i <= kOptionalCount; ++i) {
-            if (doc.optionIndex == doc.optionalKeynumbers(i)) {
-                doc.concentrations(kRequiredCount + i) = doc.optionValues(1);
-                break;
-            }
-        }
-        r = readOptionRecord(doc, file);
-    }
-    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kErorKey) {
-        doc.convergenceAltered = 1;
-        for (int j = 1; j <= 5; ++j) doc.convergenceCriteria(j) = doc.optionValues(j);
-        r = readOptionRecord(doc, file);
-    }
-    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kDelhKey) {
-        takeAlteration(doc, doc.enthalpyCount, doc.enthalpyReactions, doc.enthalpyValues);
-        r = readOptionRecord(doc, file);
-    }
-    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kTablKey) {
-        takeAlteration(doc, doc.logKCount, doc.logKReactions, doc.logKValues);
-        r = readOptionRecord(doc, file);
-    }
-    while (r == layout::ReadResult::Ok && doc.optionKey == input_format::kLogKKey) {
-        if (doc.optionIndex >= 1 && doc.optionIndex <= kReactionCount && doc.coefficientCount < kCoefficientCapacity) {
-            ++doc.coefficientCount;
-            doc.coefficientReactions(doc.coefficientCount) = doc.optionIndex;
-            for (int j = 1; j <= 6; ++j) doc.coefficients(j, doc.coefficientCount) = doc.optionValues(j);
-        }
-        r = readOptionRecord(doc, file);
-    }
-    return statusOf(r);
+    return load;
 }
 
 bool loadInputFile(EditorDocument& doc, Console& console) {
-    static const layout::Layout kLine("(2X,A)");
-    static const layout::Layout kName("(A11)");
-    static const layout::Layout kCannotOpen("(2X,A,A,A,/,A,/,A)");
-    static const layout::Layout kNotice("(2X,A,A,A)");
-
     layout::write(console.out, kLine, "WHAT IS THE NAME OF THE FILE THAT YOU WISH TO EDIT?");
-    if (layout::read(console.in, kName, doc.fileName) == layout::ReadResult::End) {
+    if (layout::read(console.in, kName, doc.fileName) == ReadResult::End) {
         console.ended = true;
         return false;
     }
-    std::string path(doc.fileName.trimmed());
-    layout::FileSource file;
-    if (path.empty() || !file.open(path)) {
+    const std::string_view name = doc.fileName.trimmed();
+    std::string text;
+    const FileRead read = readWholeFile(std::string(name), text);
+    if (read == FileRead::CannotOpen) {
         layout::write(console.out, kCannotOpen, "*** FATAL ERROR -- CAN'T OPEN", doc.fileName, " ***",
                       "CHECK TO SEE THAT YOU ARE CORRECTLY TYPING THE FILENAME", "AND BE SURE THAT THE FILE IS CLOSED.");
         return false;
     }
-    LoadStatus status = loadRecords(doc, file);
-    if (status == LoadStatus::EndedEarly && file.failed()) status = LoadStatus::Unreadable;
-    file.close();
-    if (status == LoadStatus::EndedEarly)
-        layout::write(console.out, kNotice, "*** WARNING -- ", doc.fileName.trimmed(),
-                      " ENDS BEFORE ITS END RECORD; WHAT WAS READ IS KEPT ***");
-    else if (status == LoadStatus::Unreadable)
-        layout::write(console.out, kNotice, "*** WARNING -- A RECORD OF ", doc.fileName.trimmed(),
+    if (read == FileRead::TooLarge) {
+        layout::write(console.out, kFiveTexts, "*** FATAL ERROR -- ", name, " IS LARGER THAN ",
+                      std::to_string(kLargestFile >> 20), " MIB; MELVO CANNOT KEEP ALL OF IT ***");
+        return false;
+    }
+    const FileLoad load = loadFileText(doc, std::move(text));
+    if (load.status == LoadStatus::LineTooLong) {
+        layout::write(console.out, kFiveTexts, "*** FATAL ERROR -- LINE ", std::to_string(load.line), " OF ", name,
+                      " IS LONGER THAN " + std::to_string(layout::kMaxLineLength) + " CHARACTERS ***");
+        return false;
+    }
+    if (read == FileRead::Unreadable || load.status == LoadStatus::Unreadable)
+        layout::write(console.out, kNotice, "*** WARNING -- A RECORD OF ", name,
                       " COULD NOT BE READ; WHAT WAS READ BEFORE IT IS KEPT ***");
+    else if (load.status == LoadStatus::EndedEarly)
+        layout::write(console.out, kNotice, "*** WARNING -- ", name, " ENDS BEFORE ITS END RECORD; WHAT WAS READ IS KEPT ***");
+    if (load.samples > 1)
+        layout::write(console.out, kFiveTexts, "*** NOTE -- ", name, " HOLDS ", std::to_string(load.samples),
+                      " SAMPLES; YOU EDIT THE FIRST, THE OTHERS ARE KEPT AS THEY ARE ***");
     doc.editingExisting = true;
     return true;
 }

@@ -1,30 +1,43 @@
 #pragma once
-// Loading the first sample of an existing input file into the document.
+// Loading an existing input file: its first sample into the document, the
+// samples after it kept as they are.
+#include <cstddef>
+#include <string>
+
 #include "layout/io.h"
-#include "layout/layout.h"
 #include "melvo/console.h"
 #include "melvo/editor_document.h"
 
 namespace melvo {
 
 enum class LoadStatus {
-    Complete,    // the chain ended at the end record (or a record it does not take)
-    EndedEarly,  // the file ended before its end record
-    Unreadable,  // a record could not be read with its layout
+    Complete,     // the first sample was read up to its end record
+    EndedEarly,   // the file ended before its end record
+    Unreadable,   // a record could not be read with its layout
+    LineTooLong,  // a line is longer than any record may be (layout::kMaxLineLength)
 };
 
-// Reads one option record into optionKey, optionIndex and optionValues.
-// A key that is none of CONC, EROR, DELH, TABL and LOGK ends the chain, so the
-// rest of such a record is not read.
-layout::ReadResult readOptionRecord(EditorDocument& doc, layout::Source& file);
-
-// Reads the records into a reset document; whatever was read before an early
-// end or an unreadable record stays in it.
+// Reads the first sample into a reset document, as the model reads it: the
+// keynumber lists in list form, every pair of an option record. Leaves the
+// source after the sample's end record; a record the chain does not take
+// (an unknown key, a kind after a later kind) is left out with every record
+// after it up to the end record, and after a record that cannot be read the
+// rest of the sample is passed over as the model passes it.
 LoadStatus loadRecords(EditorDocument& doc, layout::Source& file);
 
-// Asks for the name, loads the file and sets editingExisting. False when the
-// program must stop: the file cannot be opened (after its message) or the
-// console input ended.
+struct FileLoad {
+    LoadStatus status = LoadStatus::Complete;
+    int samples = 0;       // samples of the file, the edited one included
+    std::size_t line = 0;  // the line that is too long
+};
+
+// Loads the first sample of a file's text and keeps the text after its end
+// record, byte for byte, as the document's further samples.
+FileLoad loadFileText(EditorDocument& doc, std::string text);
+
+// Asks for the name, loads the file and says what the load found. False when
+// the program must stop: the console input ended, or the file cannot be opened
+// or kept (after its message).
 bool loadInputFile(EditorDocument& doc, Console& console);
 
 }  // namespace melvo

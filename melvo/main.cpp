@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "melvo/driver.h"
+#include "melvo/stop_signals.h"
 
 namespace {
 
@@ -37,5 +38,7 @@ int main(int argc, char** argv) {
     }
     layout::ConsoleSource in;
     layout::ConsoleSink out;
-    return melvo::runEditor(in, out);
+    in.stopWhen(&melvo::stopSignal);
+    melvo::catchStopSignals();
+    return melvo::runEditor(in, out, &melvo::stopSignal);
 }

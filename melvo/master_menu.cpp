@@ -28,16 +28,13 @@ void drawMasterMenu(const EditorDocument& doc, MenuScreen& screen) {
 
 }  // namespace
 
-void masterMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+MasterChoice masterMenu(const EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawMasterMenu(doc, screen);
     for (;;) {
         showScreen(screen, console);
         std::int32_t response = 0;
-        if (!readInteger(console, response)) return;
-        if (response >= 0 && response <= 6) {
-            doc.nextAction = response;
-            return;
-        }
+        if (!readInteger(console, response)) return MasterChoice::Close;
+        if (response >= 0 && response <= 6) return static_cast<MasterChoice>(response);
         putText(screen, 22, 6, kErrorText);
     }
 }

@@ -4,14 +4,19 @@
 
 namespace melvo {
 
+namespace {
+
+const layout::Layout kSpacing("(/)");
+const layout::Layout kLine("(A)");
+
+}  // namespace
+
 void clearScreen(MenuScreen& screen) {
     for (int line = 1; line <= kScreenLines; ++line)
         screen.page(line).set(screen.blankTemplate.view().substr(0, kScreenColumns));
 }
 
 void showScreen(const MenuScreen& screen, Console& console) {
-    static const layout::Layout kSpacing("(/)");
-    static const layout::Layout kLine("(A)");
     layout::write(console.out, kSpacing);
     for (int line = 1; line <= kScreenLines; ++line) layout::write(console.out, kLine, screen.page(line));
 }

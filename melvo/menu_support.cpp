@@ -6,18 +6,19 @@
 
 namespace melvo {
 
-bool readMenuResponse(EditorDocument& doc, MenuScreen& screen, Console& console, std::int32_t& response) {
+namespace {
+
+const layout::Layout kMissing("(2X,A)");
+const layout::Layout kUnits("(2X,A,1X,A)");
+
+}  // namespace
+
+bool readMenuResponse(MenuScreen& screen, Console& console, std::int32_t& response) {
     showScreen(screen, console);
-    if (!readInteger(console, response)) return false;
-    if (response != 0) return true;
-    doc.nextAction = 1;
-    return false;
+    return readInteger(console, response) && response != 0;
 }
 
-bool editEnds(EditorDocument& doc, Outcome outcome) {
-    if (outcome == Outcome::Done) doc.nextAction = 2;
-    return outcome != Outcome::Refused;
-}
+bool editEnds(Outcome outcome) { return outcome != Outcome::Refused; }
 
 bool showUntilAnswered(MenuScreen& screen, Console& console) {
     showScreen(screen, console);
@@ -32,7 +33,7 @@ void startScreen(MenuScreen& screen) {
 
 void putCodeRow(MenuScreen& screen, int line, const CodeText* codes, int count, std::int32_t selected,
                 int noSelectionColumn, std::string_view noSelection) {
-    static constexpr std::string_view kStars =
+    constexpr std::string_view kStars =
         "******************************************************************************";
     for (int i = 0; i < count; ++i) overwriteText(screen, line, codes[i].column, codes[i].text);
     if (selected >= 0 && selected < count) {
@@ -49,15 +50,24 @@ Confirmation readConfirmation(Console& console) {
     return answer == 'N' ? Confirmation::No : Confirmation::Yes;
 }
 
+Answer readConcentrations(Console& console, std::span<float> values) {
+    float typed[kConcentrationCount];
+    const std::span<float> answer(typed, std::min(values.size(), std::size(typed)));
+    std::copy_n(values.begin(), answer.size(), answer.begin());
+    const Answer a = readReals(console, answer);
+    for (std::size_t i = 0; i < answer.size(); ++i)
+        if (answer[i] < 0.0f && answer[i] != values[i]) return a == Answer::Ended ? a : Answer::Unreadable;
+    std::copy(answer.begin(), answer.end(), values.begin());
+    return a;
+}
+
 std::string_view unitName(std::int32_t code) {
-    static constexpr std::string_view kUnits[5] = {"MMOLE/L", "MEQ/L", "MG/L", "PPM", "MOLE/KG"};
+    constexpr std::string_view kUnits[5] = {"MMOLE/L", "MEQ/L", "MG/L", "PPM", "MOLE/KG"};
     if (code < 0 || code > 4) return {};
     return kUnits[code];
 }
 
 void writeUnitsLine(Console& console, std::int32_t units) {
-    static const layout::Layout kMissing("(2X,A)");
-    static const layout::Layout kUnits("(2X,A,1X,A)");
     if (units < 0 || units > 4)
         layout::write(console.out, kMissing, "*** UNITS NOT SPECIFIED ***");
     else

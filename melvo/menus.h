@@ -1,28 +1,58 @@
 #pragma once
 // Every menu of the editor. Each draws on the one screen, reads its answers
-// through the console and sets doc.nextAction before it returns:
-//   master menu: the choice 0..6;
-//   options menu: 1 master menu, 2 the options menu again, 3..8 a sub-menu;
-//   every other menu: 1 back to its parent menu, 2 the same menu again.
-// When a read reports the end of the console input, a menu returns at once;
-// the driver then stops the program (see console.h).
+// through the console and returns where the driver goes next. The values are
+// the numbers of the menus' protocol.
+// When a read reports the end of the console input, a menu returns at once
+// (its return value then means nothing); the driver then stops the program
+// (see console.h).
 #include "melvo/console.h"
 #include "melvo/editor_document.h"
 #include "melvo/menu_screen.h"
 
 namespace melvo {
 
-void masterMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-void optionsMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-void requiredInformationMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-void requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-void redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-void optionalDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-// Edits speciesList (restrictionListMode 0) or saturationList (1).
-void restrictionMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-void convergenceMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-// Edits the enthalpy (alterationMode 0) or the log K (1) alterations.
-void alterationMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-void coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
+// The master menu's choices.
+enum class MasterChoice {
+    Close = 0,
+    Display = 1,
+    Options = 2,
+    RequiredInformation = 3,
+    RequiredData = 4,
+    Redox = 5,
+    OptionalData = 6,
+};
+
+// The options menu's choices.
+enum class OptionsChoice {
+    MasterMenu = 1,
+    Again = 2,
+    SpeciesList = 3,
+    SaturationList = 4,
+    Convergence = 5,
+    Enthalpies = 6,
+    LogKValues = 7,
+    Coefficients = 8,
+};
+
+// Where a data-entry menu or an option sub-menu goes next.
+enum class NextStep {
+    Back = 1,   // its parent menu
+    Again = 2,  // the same menu again
+};
+
+// The list the restriction menu edits, and the table the alteration menu edits.
+enum class RestrictionList { Species, Saturation };
+enum class AlterationTable { Enthalpies, LogKValues };
+
+MasterChoice masterMenu(const EditorDocument& doc, MenuScreen& screen, Console& console);
+OptionsChoice optionsMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep requiredInformationMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep optionalDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep restrictionMenu(EditorDocument& doc, MenuScreen& screen, Console& console, RestrictionList list);
+NextStep convergenceMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep alterationMenu(EditorDocument& doc, MenuScreen& screen, Console& console, AlterationTable table);
+NextStep coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
 
 }  // namespace melvo

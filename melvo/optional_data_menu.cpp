@@ -6,6 +6,9 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kRow("(9X,I2,2X,A7,2X,E12.5,44X)");
+const layout::Layout kPrompt("(2X,A,1X,A)");
+
 constexpr int kErrorLine = 2;
 constexpr int kErrorColumn = 6;
 constexpr int kFirstKey = 61;  // the menu's own item numbers 61..71
@@ -17,7 +20,6 @@ constexpr std::string_view kNames[kOptionalCount] = {"H2S(AQ)", "CO3    ", "NH4 
                                                      "BA     ", "BR     ", "MN(TOT)"};
 
 void drawOptionalDataMenu(const EditorDocument& doc, MenuScreen& screen) {
-    static const layout::Layout kRow("(9X,I2,2X,A7,2X,E12.5,44X)");
     startScreen(screen);
     putText(screen, 8, 6, "OPTIONAL ANALYTICAL DATA");
     for (int i = 1; i <= kOptionalCount; ++i)
@@ -29,21 +31,16 @@ void drawOptionalDataMenu(const EditorDocument& doc, MenuScreen& screen) {
 
 }  // namespace
 
-void optionalDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
-    static const layout::Layout kPrompt("(2X,A,1X,A)");
+NextStep optionalDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawOptionalDataMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;
-        if (!readMenuResponse(doc, screen, console, response)) return;
+        if (!readMenuResponse(screen, console, response)) return NextStep::Back;
         if (response >= kFirstKey && response <= kLastKey) {
             layout::write(console.out, kPrompt, "ENTER CONCENTRATION OF", kNames[response - kFirstKey]);
             writeUnitsLine(console, doc.concentrationUnits);
-            Answer a = readReal(console, doc.concentrations(response - 48));
-            if (a == Answer::Ended) return;
-            if (a == Answer::Ok) {
-                doc.nextAction = 2;
-                return;
-            }
+            Answer a = readConcentrations(console, doc.concentrations.span(response - 48, response - 48));
+            if (a != Answer::Unreadable) return NextStep::Again;
         }
         putText(screen, kErrorLine, kErrorColumn, kErrorText);
     }

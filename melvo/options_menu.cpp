@@ -6,6 +6,8 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kIndexPrompt("(2X,A,/,2X,A)");
+
 constexpr int kErrorLine = 1;
 constexpr int kErrorColumn = 6;
 
@@ -13,7 +15,7 @@ void drawOptionsMenu(const EditorDocument& doc, MenuScreen& screen) {
     startScreen(screen);
     putText(screen, 3, 6, "OPTIONS MENU");
     putText(screen, 5, 6, "21  SECTIONS THAT CAN BE DELETED FROM ZELKOR OUTPUT:");
-    static constexpr std::string_view kSections[4] = {"1  THERMOCHEMICAL DATA LIST", "2  CONVERGENCE ITERATIONS",
+    constexpr std::string_view kSections[4] = {"1  THERMOCHEMICAL DATA LIST", "2  CONVERGENCE ITERATIONS",
                                                       "3  ION RATIOS", "4  SATURATION INDICES"};
     for (int i = 1; i <= 4; ++i) {
         // Each status is drawn in its negative form and then overwritten at its
@@ -61,35 +63,29 @@ void toggleSections(EditorDocument& doc, const std::int32_t (&indices)[4]) {
 
 }  // namespace
 
-void optionsMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
-    static const layout::Layout kIndexPrompt("(2X,A,/,2X,A)");
+OptionsChoice optionsMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawOptionsMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;
-        if (!readMenuResponse(doc, screen, console, response)) return;
+        if (!readMenuResponse(screen, console, response)) return OptionsChoice::MasterMenu;
         if (response == 21) {
             layout::write(console.out, kIndexPrompt, "ENTER FOUR INDICES.  1 - 4 TOGGLES THE INDEXED SECTION.",
                           "USE 0 TO INDICATE NO ACTION, E.G., '3,1,0,0'");
             std::int32_t indices[4] = {0, 0, 0, 0};
             Answer a = readIntegers(console, indices);
-            if (a == Answer::Ended) return;
+            if (a == Answer::Ended) return OptionsChoice::MasterMenu;
             if (a == Answer::Unreadable) {
                 putText(screen, kErrorLine, kErrorColumn, kErrorText);
                 continue;
             }
             toggleSections(doc, indices);
-            doc.nextAction = 2;
-            return;
+            return OptionsChoice::Again;
         }
         if (response == 22) {
             doc.errorCheckOff = doc.errorCheckOff == 0 ? 1 : 0;
-            doc.nextAction = 2;
-            return;
+            return OptionsChoice::Again;
         }
-        if (response >= 23 && response <= 28) {
-            doc.nextAction = response - 20;
-            return;
-        }
+        if (response >= 23 && response <= 28) return static_cast<OptionsChoice>(response - 20);
         putText(screen, kErrorLine, kErrorColumn, kErrorText);
     }
 }

@@ -7,6 +7,12 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kPotentials("(10X,0PF7.3,19X,F7.3,19X,F7.3,9X)");
+const layout::Layout kOxygen("(5X,'54  CONCENTRATION OF DISSOLVED OXYGEN: ',F6.3,' MG/L')");
+const layout::Layout kPrompt("(2X,A)");
+const layout::Layout kPotentialQuestion("(2X,A,F7.3,A)");
+const layout::Layout kOxygenQuestion("(2X,A,F6.3,A)");
+
 constexpr int kErrorLine = 5;
 constexpr int kErrorColumn = 6;
 constexpr float kNotGiven = 99.0f;
@@ -26,8 +32,6 @@ void drawWarnings(const EditorDocument& doc, MenuScreen& screen) {
 }
 
 void drawRedoxMenu(const EditorDocument& doc, MenuScreen& screen) {
-    static const layout::Layout kPotentials("(10X,0PF7.3,19X,F7.3,19X,F7.3,9X)");
-    static const layout::Layout kOxygen("(5X,'54  CONCENTRATION OF DISSOLVED OXYGEN: ',F6.3,' MG/L')");
     startScreen(screen);
     drawWarnings(doc, screen);
     putText(screen, 9, 6, "OPTIONAL REDOX INFORMATION");
@@ -53,7 +57,7 @@ void drawPeHelp(MenuScreen& screen) {
         int line, column;
         std::string_view text;
     };
-    static constexpr Line kHelp[] = {
+    constexpr Line kHelp[] = {
         {1, 6, "[EXPLANATION OF CALCULATED PE SOURCE OPTIONS]"},
         {2, 6, "*** ENTER A ZERO FOR REDOX MENU ***"},
         {4, 6, "EH"},
@@ -80,9 +84,6 @@ void drawPeHelp(MenuScreen& screen) {
 // Reads a potential (51 to 53) or the dissolved oxygen (54), asking again
 // while the user disowns an implausible value.
 Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response) {
-    static const layout::Layout kPrompt("(2X,A)");
-    static const layout::Layout kPotentialQuestion("(2X,A,F7.3,A)");
-    static const layout::Layout kOxygenQuestion("(2X,A,F6.3,A)");
     float* field = &doc.dissolvedOxygen;
     std::string_view prompt = "CONCENTRATION OF DISSOLVED OXYGEN=??  MG/L";
     if (response == 51) {
@@ -117,15 +118,14 @@ Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response)
 
 }  // namespace
 
-void redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
-    static const layout::Layout kPrompt("(2X,A)");
+NextStep redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawRedoxMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;
-        if (!readMenuResponse(doc, screen, console, response)) return;
+        if (!readMenuResponse(screen, console, response)) return NextStep::Back;
         if (response == 56) {
             drawPeHelp(screen);
-            if (!showUntilAnswered(screen, console)) return;
+            if (!showUntilAnswered(screen, console)) return NextStep::Back;
             drawRedoxMenu(doc, screen);
             continue;
         }
@@ -136,13 +136,13 @@ void redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
             layout::write(console.out, kPrompt, "ENTER CODE FOR SOURCE OF CALCULATED PE:");
             std::int32_t code = 0;
             Answer a = readOneInteger(console, code);
-            if (a == Answer::Ended) return;
+            if (a == Answer::Ended) return NextStep::Back;
             if (a == Answer::Ok) {
                 doc.peSource = code < 0 || code > 4 ? 9 : code;
                 outcome = Outcome::Done;
             }
         }
-        if (editEnds(doc, outcome)) return;
+        if (editEnds(outcome)) return NextStep::Again;
         putText(screen, kErrorLine, kErrorColumn, kErrorText);
     }
 }

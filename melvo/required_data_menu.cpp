@@ -7,6 +7,14 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kValues("(10X,0PF7.4,19X,F7.3,20X,F6.3,9X)");
+const layout::Layout kConcentrations("(6(0PE12.5,1X))");
+const layout::Layout kPrompt("(2X,A)");
+const layout::Layout kDensityQuestion("(2X,A,0PF7.4,A)");
+const layout::Layout kQuestion("(2X,A,0PF7.3,A)");
+const layout::Layout kOne("(2X,A,1X,A)");
+const layout::Layout kSix("(2X,A,1X,A,1X,A,1X,A,1X,A,1X,A,1X,A)");
+
 constexpr int kErrorLine = 4;
 constexpr int kErrorColumn = 6;
 
@@ -16,8 +24,6 @@ constexpr std::string_view kNames[kRequiredCount] = {"CA     ", "MG     ", "NA  
                                                      "FE(TOT)", "PO4    ", "SR     ", "F      "};
 
 void drawRequiredDataMenu(const EditorDocument& doc, MenuScreen& screen) {
-    static const layout::Layout kValues("(10X,0PF7.4,19X,F7.3,20X,F6.3,9X)");
-    static const layout::Layout kConcentrations("(6(0PE12.5,1X))");
     startScreen(screen);
     putText(screen, 7, 6, "REQUIRED ANALYTICAL DATA");
     putText(screen, 9, 8, "410  DENSITY");
@@ -30,13 +36,13 @@ void drawRequiredDataMenu(const EditorDocument& doc, MenuScreen& screen) {
     std::string_view unit = unitName(doc.concentrationUnits);
     putText(screen, 13, 39, unit.empty() ? std::string_view("*UNITS HAVE NOT BEEN SELECTED*") : unit);
 
-    static constexpr int kItemColumns[6] = {6, 19, 32, 45, 58, 71};
-    static constexpr std::string_view kFirstItems[6] = {"441", "442", "443", "444", "445", "446"};
-    static constexpr std::string_view kSecondItems[6] = {"451", "452", "453", "454", "455", "456"};
-    static constexpr int kFirstLabelColumns[6] = {7, 20, 33, 46, 59, 71};
-    static constexpr std::string_view kFirstLabels[6] = {"CA", "MG", "NA", "K", "CL", "SO4"};
-    static constexpr int kSecondLabelColumns[6] = {5, 16, 30, 45, 59, 72};
-    static constexpr std::string_view kSecondLabels[6] = {"HCO3", "SIO2(TOT)", "FE(TOT)", "PO4", "SR", "F"};
+    constexpr int kItemColumns[6] = {6, 19, 32, 45, 58, 71};
+    constexpr std::string_view kFirstItems[6] = {"441", "442", "443", "444", "445", "446"};
+    constexpr std::string_view kSecondItems[6] = {"451", "452", "453", "454", "455", "456"};
+    constexpr int kFirstLabelColumns[6] = {7, 20, 33, 46, 59, 71};
+    constexpr std::string_view kFirstLabels[6] = {"CA", "MG", "NA", "K", "CL", "SO4"};
+    constexpr int kSecondLabelColumns[6] = {5, 16, 30, 45, 59, 72};
+    constexpr std::string_view kSecondLabels[6] = {"HCO3", "SIO2(TOT)", "FE(TOT)", "PO4", "SR", "F"};
     for (int i = 0; i < 6; ++i) {
         overwriteText(screen, 14, kItemColumns[i], kFirstItems[i]);
         overwriteText(screen, 15, kFirstLabelColumns[i], kFirstLabels[i]);
@@ -58,9 +64,6 @@ Outcome fromAnswer(Answer a) {
 // Reads density, temperature or pH, asking again while the user disowns an
 // implausible value.
 Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response) {
-    static const layout::Layout kPrompt("(2X,A)");
-    static const layout::Layout kDensityQuestion("(2X,A,0PF7.4,A)");
-    static const layout::Layout kQuestion("(2X,A,0PF7.3,A)");
     for (;;) {
         bool doubtful = false;
         if (response == 410) {
@@ -93,24 +96,22 @@ Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response)
 
 // Concentrations first..last, with the prompt naming them and the unit line.
 Outcome enterConcentrations(EditorDocument& doc, Console& console, std::string_view heading, int first, int last) {
-    static const layout::Layout kOne("(2X,A,1X,A)");
-    static const layout::Layout kSix("(2X,A,1X,A,1X,A,1X,A,1X,A,1X,A,1X,A)");
     if (first == last)
         layout::write(console.out, kOne, heading, kNames[first - 1]);
     else
         layout::write(console.out, kSix, heading, kNames[first - 1], kNames[first], kNames[first + 1],
                       kNames[first + 2], kNames[first + 3], kNames[first + 4]);
     writeUnitsLine(console, doc.concentrationUnits);
-    return fromAnswer(readReals(console, doc.concentrations.span(first, last)));
+    return fromAnswer(readConcentrations(console, doc.concentrations.span(first, last)));
 }
 
 }  // namespace
 
-void requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+NextStep requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawRequiredDataMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;
-        if (!readMenuResponse(doc, screen, console, response)) return;
+        if (!readMenuResponse(screen, console, response)) return NextStep::Back;
         Outcome outcome = Outcome::Refused;
         if (response == 410 || response == 420 || response == 430)
             outcome = enterValue(doc, console, response);
@@ -122,7 +123,7 @@ void requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console)
             outcome = enterConcentrations(doc, console, "ENTER CONCENTRATION OF", response - 440, response - 440);
         else if (response >= 451 && response <= 456)
             outcome = enterConcentrations(doc, console, "ENTER CONCENTRATIONS OF", response - 444, response - 444);
-        if (editEnds(doc, outcome)) return;
+        if (editEnds(outcome)) return NextStep::Again;
         putText(screen, kErrorLine, kErrorColumn, kErrorText);
     }
 }

@@ -6,6 +6,8 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kPrompt("(2X,A)");
+
 constexpr int kErrorLine = 2;
 constexpr int kErrorColumn = 6;
 constexpr int kNoSelectionColumn = 28;
@@ -34,7 +36,7 @@ void drawAlkalinityHelp(MenuScreen& screen) {
         int line, column;
         std::string_view text;
     };
-    static constexpr Line kHelp[] = {
+    constexpr Line kHelp[] = {
         {1, 6, "[EXPLANATION OF ALKALINITY INPUT OPTIONS]"},
         {2, 6, "*** ENTER A ZERO FOR REQUIRED INFORMATION MENU ***"},
         {3, 6, "CORRECTION A"},
@@ -63,15 +65,14 @@ std::int32_t codeOrNone(std::int32_t code, std::int32_t largest) { return code <
 
 }  // namespace
 
-void requiredInformationMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
-    static const layout::Layout kPrompt("(2X,A)");
+NextStep requiredInformationMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
     struct Item {
         std::int32_t response;
         std::string_view prompt;
         std::int32_t largest;
         std::int32_t EditorDocument::*field;
     };
-    static constexpr Item kItems[3] = {
+    constexpr Item kItems[3] = {
         {31, "ENTER CODE FOR UNITS:", 4, &EditorDocument::concentrationUnits},
         {32, "ENTER CODE FOR ACTIVITY COEFFICIENTS EQUATION:", 1, &EditorDocument::activityEquation},
         {33, "ENTER CODE FOR ALKALINITY INPUT", 3, &EditorDocument::alkalinityOption},
@@ -79,10 +80,10 @@ void requiredInformationMenu(EditorDocument& doc, MenuScreen& screen, Console& c
     drawRequiredInformationMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;
-        if (!readMenuResponse(doc, screen, console, response)) return;
+        if (!readMenuResponse(screen, console, response)) return NextStep::Back;
         if (response == 34) {
             drawAlkalinityHelp(screen);
-            if (!showUntilAnswered(screen, console)) return;
+            if (!showUntilAnswered(screen, console)) return NextStep::Back;
             drawRequiredInformationMenu(doc, screen);
             continue;
         }
@@ -96,14 +97,13 @@ void requiredInformationMenu(EditorDocument& doc, MenuScreen& screen, Console& c
         layout::write(console.out, kPrompt, item->prompt);
         std::int32_t code = 0;
         Answer a = readOneInteger(console, code);
-        if (a == Answer::Ended) return;
+        if (a == Answer::Ended) return NextStep::Back;
         if (a == Answer::Unreadable) {
             putText(screen, kErrorLine, kErrorColumn, kErrorText);
             continue;
         }
         doc.*(item->field) = codeOrNone(code, item->largest);
-        doc.nextAction = 2;
-        return;
+        return NextStep::Again;
     }
 }
 

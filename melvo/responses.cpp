@@ -6,6 +6,9 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kMessage("(A)");
+const layout::Layout kOne("(A1)");
+
 Answer fromResult(Console& console, layout::ReadResult r) {
     switch (r) {
         case layout::ReadResult::Ok: return Answer::Ok;
@@ -37,7 +40,6 @@ Answer readGivenInteger(Console& console, std::int32_t& value) {
 }  // namespace
 
 bool readInteger(Console& console, std::int32_t& value) {
-    static const layout::Layout kMessage("(A)");
     while (!console.ended) {
         Answer a = readGivenInteger(console, value);
         if (a == Answer::Ok) return true;
@@ -67,7 +69,6 @@ Answer readOneInteger(Console& console, std::int32_t& value) {
 }
 
 bool readCharacter(Console& console, char& answer) {
-    static const layout::Layout kOne("(A1)");
     if (console.ended) return false;
     layout::Text<1> c;
     if (fromResult(console, layout::read(console.in, kOne, c)) == Answer::Ended) return false;

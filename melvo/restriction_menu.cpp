@@ -8,28 +8,31 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kRow("(19(I4:))");
+const layout::Layout kPrompt("(2X,A,A)");
+const layout::Layout kKillPrompt("(2X,A,A,/,2X,A)");
+
 constexpr int kErrorLine = 2;
 constexpr int kErrorColumn = 6;
 constexpr int kPerRow = 19;
 
-// The list the current mode edits; its capacity is also its largest keynumber.
-struct RestrictionList {
+// The list the menu edits; its capacity is also its largest keynumber.
+struct EditedList {
     std::span<std::int32_t> keys;
     std::int32_t& count;
     std::int32_t capacity;
 };
 
-RestrictionList currentList(EditorDocument& doc) {
-    if ((doc.restrictionListMode & 1) == 0) return {doc.speciesList.span(), doc.speciesListCount, kSpeciesCount};
+EditedList editedList(EditorDocument& doc, RestrictionList which) {
+    if (which == RestrictionList::Species) return {doc.speciesList.span(), doc.speciesListCount, kSpeciesCount};
     return {doc.saturationList.span(), doc.saturationListCount, kReactionCount};
 }
 
-void drawRestrictionMenu(EditorDocument& doc, MenuScreen& screen) {
-    static const layout::Layout kRow("(19(I4:))");
-    RestrictionList list = currentList(doc);
+void drawRestrictionMenu(EditorDocument& doc, MenuScreen& screen, RestrictionList which) {
+    EditedList list = editedList(doc, which);
     startScreen(screen);
     putText(screen, 1, 6,
-            (doc.restrictionListMode & 1) == 0 ? "SPECIES DISTRIBUTION LIST IN OUTPUT" : "SATURATION INDEX LIST IN OUTPUT");
+            which == RestrictionList::Species ? "SPECIES DISTRIBUTION LIST IN OUTPUT" : "SATURATION INDEX LIST IN OUTPUT");
     putText(screen, 5, 6, "THIS LIST IS RESTRICTED TO THE FOLLOWING KEYNUMBERS");
     if (list.count <= 0) {
         putText(screen, 8, 6, "*** NO RESTRICTIONS ***");
@@ -56,14 +59,13 @@ void clearUnused(std::span<std::int32_t> keys, std::int32_t count) {
 }
 
 // Adds the key when it is not in the list, removes it when it is.
-Outcome addOrDelete(EditorDocument& doc, Console& console) {
-    static const layout::Layout kPrompt("(2X,A,A)");
+Outcome addOrDelete(EditorDocument& doc, Console& console, RestrictionList which) {
     layout::write(console.out, kPrompt, "GIVE THE KEYNUMBER OF THE SPECIES OR MINERAL ", "THAT YOU ARE ADDING OR DELETING");
     std::int32_t key = 0;
     Answer a = readOneInteger(console, key);
     if (a == Answer::Ended) return Outcome::Ended;
     if (a == Answer::Unreadable) return Outcome::Refused;
-    RestrictionList list = currentList(doc);
+    EditedList list = editedList(doc, which);
     std::int32_t position = std::min(list.count, list.capacity);
     bool found = false, error = false;
     findKeynumber(list.keys, list.capacity, position, key, found, error);
@@ -81,26 +83,24 @@ Outcome addOrDelete(EditorDocument& doc, Console& console) {
 
 }  // namespace
 
-void restrictionMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
-    static const layout::Layout kKillPrompt("(2X,A,A,/,2X,A)");
-    drawRestrictionMenu(doc, screen);
+NextStep restrictionMenu(EditorDocument& doc, MenuScreen& screen, Console& console, RestrictionList which) {
+    drawRestrictionMenu(doc, screen, which);
     for (;;) {
         std::int32_t response = 0;
-        if (!readMenuResponse(doc, screen, console, response)) return;
+        if (!readMenuResponse(screen, console, response)) return NextStep::Back;
         if (response == 1) {
-            Outcome outcome = addOrDelete(doc, console);
-            if (editEnds(doc, outcome)) return;
+            Outcome outcome = addOrDelete(doc, console, which);
+            if (editEnds(outcome)) return NextStep::Again;
         } else if (response == 2) {
             layout::write(console.out, kKillPrompt, "ENTER 7 TO VERIFY KILL THIS LIST (RETURN TO NO ",
                           "RESTRICTIONS) OR", "ENTER 0 TO RETURN TO OPTIONS MENU");
             std::int32_t verify = 0;
             Answer a = readOneInteger(console, verify);
-            if (a == Answer::Ended) return;
+            if (a == Answer::Ended) return NextStep::Back;
             if (a == Answer::Ok) {
                 // The keys stay in their slots but are no longer in use.
-                if (verify == 7) currentList(doc).count = 0;
-                doc.nextAction = verify == 7 ? 2 : 1;
-                return;
+                if (verify == 7) editedList(doc, which).count = 0;
+                return verify == 7 ? NextStep::Again : NextStep::Back;
             }
         }
         putText(screen, kErrorLine, kErrorColumn, kErrorText);

@@ -14,6 +14,10 @@ namespace melvo {
 
 namespace {
 
+const layout::Layout kQuestion("(2X,A,A,A)");
+const layout::Layout kFailure("(2X,A,A,A,/,2X,A)");
+const layout::Layout kPause("(2X,'*** ENTER ANY CHARACTER FOR MORE ***')");
+
 bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
 // Writes the records to the temporary file and renames it over the file.
@@ -21,7 +25,7 @@ bool writeWhole(const EditorDocument& doc, const std::string& path) {
     const std::string temporary = path + ".tmp";
     layout::FileSink file;
     if (!file.open(temporary)) return false;
-    writeFileRecords(file, doc);
+    writeDocument(file, doc);
     bool written = file.close();
     struct stat old;
     if (written && ::stat(path.c_str(), &old) == 0) ::chmod(temporary.c_str(), old.st_mode & 07777);  // keep its permissions
@@ -33,9 +37,6 @@ bool writeWhole(const EditorDocument& doc, const std::string& path) {
 }  // namespace
 
 SaveOutcome saveDocument(const EditorDocument& doc, Console& console) {
-    static const layout::Layout kQuestion("(2X,A,A,A)");
-    static const layout::Layout kFailure("(2X,A,A,A,/,2X,A)");
-    static const layout::Layout kPause("(2X,'*** ENTER ANY CHARACTER FOR MORE ***')");
 
     const std::string path(doc.fileName.trimmed());
     if (!doc.editingExisting && !path.empty() && exists(path)) {

@@ -36,14 +36,11 @@ void expectInitial(const melvo::EditorDocument& d) {
     for (int k = 1; k <= 135; ++k)
         for (int j = 1; j <= 6; ++j) EXPECT_EQ(d.coefficients(j, k), 0.0f);
     const int optional[] = {17, 18, 39, 51, 81, 85, 86, 87, 90, 98, 101};
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(d.optionalKeynumbers(i), optional[i - 1]);
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(melvo::kOptionalKeynumbers(i), optional[i - 1]);
     EXPECT_TRUE(d.fileName.blank());
     EXPECT_TRUE(d.title.blank());
-    EXPECT_TRUE(d.baseName.blank());
-    EXPECT_EQ(d.blankLine.view(), std::string(80, ' '));
-    EXPECT_EQ(d.optionKeys(1), "CONC");
-    EXPECT_EQ(d.optionKeys(5), "LOGK");
-    EXPECT_EQ(d.optionKeys(6), "    ");
+    EXPECT_TRUE(d.furtherSamples.empty());
+    EXPECT_FALSE(d.editingExisting);
 }
 
 TEST(EditorDocument, StartsAtItsInitialValues) { expectInitial(melvo::EditorDocument{}); }
@@ -61,7 +58,8 @@ TEST(EditorDocument, ResetForgetsEverythingOfTheLastFile) {
     d.concentrations(23) = 3;
     d.fileName.set("old.IN");
     d.title.set("old");
-    d.baseName.set("old");
+    d.furtherSamples = "OLD SAMPLE\n";
+    d.editingExisting = true;
     d.enthalpyCount = 3;
     d.logKCount = 2;
     d.coefficientCount = 1;

@@ -106,12 +106,28 @@ TEST(LoadRecords, ConcRecordsMapTheirKeynumbers) {
     EXPECT_FLOAT_EQ(l.doc.concentrations(1), 1.0f);   // from the concentration record, not the CONC 1
 }
 
-TEST(LoadRecords, OnlyTheFirstPairOfARecordCounts) {
-    std::string five = "CONC  87  .10000E+01 90  .20000E+01 98  .30000E+01101  .40000E+01 39  .50000E+01\n";
-    Loaded l = load(kHead + five + kEnd);
-    EXPECT_FLOAT_EQ(l.doc.concentrations(20), 1.0f);
-    EXPECT_EQ(l.doc.concentrations(21), 0.0f);
-    EXPECT_EQ(l.doc.concentrations(22), 0.0f);
+// Every pair of a record counts, as the model takes it (a pair with keynumber
+// 0 is passed over); the save writes one pair to a record, as it always has.
+TEST(LoadRecords, EveryPairOfARecordCounts) {
+    const std::string five = "CONC  87  .10000E+01 90  .20000E+01  0  .70000E+01101  .40000E+01 39  .50000E+01\n";
+    const std::string delh = "DELH  12  .40000E+01 13 -.20000E+01\n";
+    const std::string tabl = "TABL   5  .10000E+01  6  .20000E+01  7  .30000E+01\n";
+    Loaded l = load(kHead + five + delh + tabl + kEnd);
+    EXPECT_EQ(l.status, LoadStatus::Complete);
+    EXPECT_FLOAT_EQ(l.doc.concentrations(20), 1.0f);  // B(TOT)
+    EXPECT_FLOAT_EQ(l.doc.concentrations(21), 2.0f);  // BA
+    EXPECT_EQ(l.doc.concentrations(22), 0.0f);        // BR: not given
+    EXPECT_FLOAT_EQ(l.doc.concentrations(23), 4.0f);  // MN(TOT)
+    EXPECT_FLOAT_EQ(l.doc.concentrations(15), 5.0f);  // NH4
+    ASSERT_EQ(l.doc.enthalpyCount, 2);
+    EXPECT_EQ(l.doc.enthalpyReactions(2), 13);
+    EXPECT_FLOAT_EQ(l.doc.enthalpyValues(2), -2.0f);
+    ASSERT_EQ(l.doc.logKCount, 3);
+    EXPECT_EQ(l.doc.logKReactions(3), 7);
+    layout::StringSink saved;
+    melvo::writeFileRecords(saved, l.doc);
+    EXPECT_NE(saved.text().find(pair("DELH", 12, ".40000E+01") + pair("DELH", 13, "-.20000E+01")), std::string::npos);
+    EXPECT_NE(saved.text().find(pair("CONC", 101, ".40000E+01")), std::string::npos);
 }
 
 TEST(LoadRecords, AKindAfterALaterKindEndsTheChain) {
@@ -197,22 +213,35 @@ TEST(LoadRecords, UnreadableRecordKeepsWhatWasReadBeforeIt) {
     EXPECT_EQ(d.doc.enthalpyCount, 1);
 }
 
-TEST(LoadRecords, KeynumberListsAreReadInFixedColumns) {
+// The lists are read in list form, as the model reads them: blanks or commas
+// between the keynumbers, over as many records as the count needs.
+TEST(LoadRecords, KeynumberListsAreReadInListForm) {
     std::string head = kHead;
-    head.replace(81 + 59, 6, "  3  0");
-    Loaded ok = load(head + "    1    2    3\n" + kEnd);
-    EXPECT_EQ(ok.status, LoadStatus::Complete);
-    EXPECT_EQ(ok.doc.speciesListCount, 3);
-    EXPECT_EQ(ok.doc.speciesList(3), 3);
+    head.replace(81 + 59, 6, "  4  3");
+    const std::string own = "    1    2    3    4\n   10   20   30\n";  // as the editor writes them
+    for (const std::string& lists : {own, std::string("1 2 3 4\n10,20,30\n"), std::string("1,2\n3 4\n10 20\n30\n")}) {
+        SCOPED_TRACE(lists);
+        Loaded l = load(head + lists + pair("DELH", 4, ".10000E+01") + kEnd);
+        EXPECT_EQ(l.status, LoadStatus::Complete);
+        ASSERT_EQ(l.doc.speciesListCount, 4);
+        EXPECT_EQ(l.doc.speciesList(4), 4);
+        ASSERT_EQ(l.doc.saturationListCount, 3);
+        EXPECT_EQ(l.doc.saturationList(3), 30);
+        EXPECT_EQ(l.doc.enthalpyCount, 1);  // the records after the lists are read as option records
+        layout::StringSink saved;
+        melvo::writeFileRecords(saved, l.doc);
+        EXPECT_NE(saved.text().find("\n" + own + pair("DELH", 4, ".10000E+01")), std::string::npos);
+    }
 
-    Loaded commas = load(head + "1,2,3\n" + kEnd);
-    EXPECT_NE(commas.doc.speciesList(2), 2);  // not three keynumbers
-    EXPECT_NE(commas.status, LoadStatus::Complete);
-
-    head.replace(81 + 59, 6, "120  0");  // more keynumbers than the list can hold
-    Loaded tooMany = load(head + "    1\n" + kEnd);
-    EXPECT_EQ(tooMany.status, LoadStatus::Unreadable);
-    EXPECT_EQ(tooMany.doc.speciesListCount, 0);
+    // More keynumbers than the list holds: the list is read whole, the first 115 are kept.
+    head.replace(81 + 59, 6, "120  0");
+    std::string many;
+    for (int k = 1; k <= 120; ++k) many += std::to_string(k > 115 ? k - 115 : k) + (k % 16 == 0 ? "\n" : " ");
+    Loaded tooMany = load(head + many + "\n" + pair("DELH", 4, ".10000E+01") + kEnd);
+    EXPECT_EQ(tooMany.status, LoadStatus::Complete);
+    EXPECT_EQ(tooMany.doc.speciesListCount, 115);
+    EXPECT_EQ(tooMany.doc.speciesList(115), 115);
+    EXPECT_EQ(tooMany.doc.enthalpyCount, 1);
 }
 
 }  // namespace

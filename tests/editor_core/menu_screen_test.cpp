@@ -55,6 +55,7 @@ TEST(MenuScreen, ShowWritesTwoEmptyLinesAndTwentyThreePaddedLines) {
 
 struct MasterRun {
     melvo::EditorDocument doc;
+    int next = -1;  // the choice, as the menu protocol numbers it
     layout::StringSink out;
     std::vector<std::string> shown;
 };
@@ -64,11 +65,11 @@ MasterRun runMaster(const std::string& typed, bool editing, const std::string& t
     r.doc.fileName.set("test.IN");
     r.doc.title.set(title);
     r.doc.editingExisting = editing;
-    r.doc.nextAction = -1;
     layout::StringSource in(typed);
     melvo::Console console(in, r.out);
     melvo::MenuScreen screen;
-    melvo::masterMenu(r.doc, screen, console);
+    const melvo::MasterChoice choice = melvo::masterMenu(r.doc, screen, console);
+    if (!console.ended) r.next = static_cast<int>(choice);
     r.shown = lines(r.out.text());
     return r;
 }
@@ -76,12 +77,12 @@ MasterRun runMaster(const std::string& typed, bool editing, const std::string& t
 TEST(MasterMenu, NewAndEditedFileHeadings) {
     MasterRun created = runMaster("3\n", false);
     ASSERT_EQ(created.shown.size(), 25u);
-    EXPECT_EQ(created.doc.nextAction, 3);
+    EXPECT_EQ(created.next, 3);
     EXPECT_EQ(created.shown[2 + 5].substr(0, 40), "     CREATING A FILE NAMED   test.IN    ");
     EXPECT_EQ(created.shown[2 + 22].substr(0, 26), "     ENTER YOUR SELECTION:");
     EXPECT_EQ(created.shown[2 + 13].substr(9, 38), "0 - CLOSE THIS FILE (INCLUDES DISPLAY)");
     MasterRun edited = runMaster("0\n", true);
-    EXPECT_EQ(edited.doc.nextAction, 0);
+    EXPECT_EQ(edited.next, 0);
     EXPECT_EQ(edited.shown[2 + 5].substr(0, 40), "      EDITING A FILE NAMED   test.IN    ");
 }
 
@@ -90,12 +91,12 @@ TEST(MasterMenu, LongTitleShowsItsFirst78Characters) {
     for (int i = 0; i < 80; ++i) title += static_cast<char>('A' + i % 26);
     MasterRun r = runMaster("6\n", false, title);
     EXPECT_EQ(r.shown[2 + 7], title.substr(0, 78));
-    EXPECT_EQ(r.doc.nextAction, 6);
+    EXPECT_EQ(r.next, 6);
 }
 
 TEST(MasterMenu, ResponsesOutsideZeroToSixShowTheErrorText) {
     MasterRun r = runMaster("-1\n7\n6\n", false);
-    EXPECT_EQ(r.doc.nextAction, 6);
+    EXPECT_EQ(r.next, 6);
     ASSERT_EQ(r.shown.size(), 75u);  // the screen shown three times
     const std::string error = "     *** ERROR -- YOUR RESPONSE WAS NOT UNDERSTOOD; TRY AGAIN *";
     EXPECT_EQ(r.shown[2 + 21].substr(0, error.size()), std::string(error.size(), ' '));
@@ -106,7 +107,7 @@ TEST(MasterMenu, ResponsesOutsideZeroToSixShowTheErrorText) {
 
 TEST(MasterMenu, EndOfInputReturnsAtOnce) {
     MasterRun r = runMaster("9\n", false);
-    EXPECT_EQ(r.doc.nextAction, -1);
+    EXPECT_EQ(r.next, -1);
     EXPECT_EQ(r.shown.size(), 50u);
 }
 

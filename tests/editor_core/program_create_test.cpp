@@ -72,7 +72,7 @@ TEST(FirstAnswer, NeitherANorBIsFatal) {
     for (const char* typed : {"X\n", "\n", "C\ntest\n"}) {
         EditorRun r = runEditor(typed);
         SCOPED_TRACE(typed);
-        EXPECT_EQ(r.run.status, 0);
+        EXPECT_EQ(r.run.status, 1);
         ASSERT_GE(r.lines.size(), 2u);
         EXPECT_EQ(r.lines[r.lines.size() - 2], "  *** FATAL ERROR -- YOU ENTERED NEITHER AN 'A' NOR A 'B'.***");
         EXPECT_EQ(r.lines.back(), kStop);

@@ -1,5 +1,6 @@
 // The console input ending at any question: the editor stops in order with the
-// stop notice, never asks forever, and writes nothing it was not told to.
+// stop notice, never asks forever, and writes nothing it was not told to but
+// the work it would lose, beside its file.
 #include <gtest/gtest.h>
 
 #include "tests/editor_core/melvo_run.h"
@@ -13,6 +14,7 @@ TEST(InputEnd, EveryQuestionEndsTheProgramInOrder) {
         const char* where;
         std::string script;
         bool fileWritten;
+        bool workKept = false;  // entries made but not written: kept in test.IN.save, status 1
     };
     const std::string create = "A\ntest\n\nN\n";
     const Case cases[] = {
@@ -36,8 +38,8 @@ TEST(InputEnd, EveryQuestionEndsTheProgramInOrder) {
         {"options: four indices", create + "2\n21\n", false},
         {"units code", create + "3\n31\n", false},
         {"density", create + "4\n410\n", false},
-        {"pH confirmation", create + "4\n430\n2\n", false},
-        {"six concentrations", create + "4\n440\n1 2\n", false},
+        {"pH confirmation", create + "4\n430\n2\n", false, true},
+        {"six concentrations", create + "4\n440\n1 2\n", false, true},
         {"corrected Eh", create + "5\n51\n", false},
         {"dissolved oxygen", create + "5\n54\n", false},
         {"optional constituent", create + "6\n61\n", false},
@@ -49,11 +51,12 @@ TEST(InputEnd, EveryQuestionEndsTheProgramInOrder) {
     for (const Case& c : cases) {
         EditorRun r = runEditor(c.script);
         SCOPED_TRACE(c.where);
-        EXPECT_EQ(r.run.status, 0);  // not the time limit's 124
+        EXPECT_EQ(r.run.status, c.workKept ? 1 : 0);  // not the time limit's 124
         ASSERT_FALSE(r.lines.empty());
         EXPECT_EQ(r.lines.back(), kStop);
         EXPECT_EQ(occurrences(r.run.out, kStop), 1u);
         EXPECT_EQ(std::filesystem::exists(r.dir / "test.IN"), c.fileWritten);
+        EXPECT_EQ(std::filesystem::exists(r.dir / "test.IN.save"), c.workKept);
     }
 }
 

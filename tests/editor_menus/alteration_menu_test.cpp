@@ -27,7 +27,7 @@ MenuRun& alter(MenuRun& m, int key, const char* value) {
 TEST(AlterationMenu, EmptyTablesShowTheirModeAndNoAlterations) {
     MenuRun enthalpy;
     enthalpy.run(melvo::alterationMenu, "0\n");
-    EXPECT_EQ(enthalpy.doc.nextAction, 1);
+    EXPECT_EQ(enthalpy.next, 1);
     EXPECT_EQ(enthalpy.line(1), placed({{6, "ALTER THERMOCHEMICAL DATABASE:  ENTHALPIES"}}));
     EXPECT_EQ(enthalpy.line(3), placed({{6, "ENTHALPY VALUES FOR ZELKOR ARE IN KCAL/MOLE AT 25 DEGREES C, 1 BAR"}}));
     EXPECT_EQ(enthalpy.line(5), placed({{6, "DATA ALTERED BY THE CURRENT FILE:"}}));
@@ -39,7 +39,7 @@ TEST(AlterationMenu, EmptyTablesShowTheirModeAndNoAlterations) {
     EXPECT_EQ(enthalpy.line(23), placed({{6, "2 - KILL THIS ENTIRE LIST"}}));
 
     MenuRun logK;
-    logK.doc.alterationMode = 1;
+    logK.mode = 1;
     logK.run(melvo::alterationMenu, "0\n");
     EXPECT_EQ(logK.line(1), placed({{6, "ALTER THERMOCHEMICAL DATABASE:  LOG K VALUES"}}));
     EXPECT_EQ(logK.line(3), blankLine());
@@ -48,11 +48,11 @@ TEST(AlterationMenu, EmptyTablesShowTheirModeAndNoAlterations) {
 
 TEST(AlterationMenu, AddingAsksForTheValueAndShowsTheEntry) {
     MenuRun m;
-    m.doc.alterationMode = 1;
+    m.mode = 1;
     alter(m, 12, "3.5");
     EXPECT_EQ(m.afterLastScreen(), (Lines{"  GIVE THE KEYNUMBER OF THE REACTION THAT YOU WISH TO",
                                           "  ADD TO OR DELETE FROM THE LIST", "  ENTER NEW LOGK FOR REACTION    12"}));
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     EXPECT_EQ(m.doc.logKCount, 1);
     EXPECT_EQ(m.doc.logKReactions(1), 12);
     EXPECT_EQ(m.doc.logKValues(1), 3.5f);
@@ -78,7 +78,7 @@ TEST(AlterationMenu, AKeyAlreadyInTheListIsDeletedWithoutAskingAValue) {
     m.run(melvo::alterationMenu, "1\n20\n");
     EXPECT_EQ(m.afterLastScreen(), (Lines{"  GIVE THE KEYNUMBER OF THE REACTION THAT YOU WISH TO",
                                           "  ADD TO OR DELETE FROM THE LIST"}));
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     ASSERT_EQ(m.doc.enthalpyCount, 2);
     EXPECT_EQ(m.doc.enthalpyReactions(1), 10);
     EXPECT_EQ(m.doc.enthalpyValues(1), 1.0f);
@@ -92,7 +92,7 @@ TEST(AlterationMenu, AKeyAlreadyInTheListIsDeletedWithoutAskingAValue) {
 
 TEST(AlterationMenu, OnlyTheFirstSixtyFiveEntriesAreShown) {
     MenuRun m;
-    m.doc.alterationMode = 1;
+    m.mode = 1;
     for (int k = 1; k <= 66; ++k) {
         m.doc.logKReactions(k) = k;
         m.doc.logKValues(k) = static_cast<float>(k) / 4.0f;
@@ -120,7 +120,7 @@ TEST(AlterationMenu, KeysOutsideOneTo193AreRefused) {
             EXPECT_EQ(m.doc.enthalpyCount, empty ? 0 : 1);
             EXPECT_EQ(m.line(18), placed({{6, kError}}));
             EXPECT_EQ(m.screensShown(), 2);
-            EXPECT_EQ(m.doc.nextAction, 1);
+            EXPECT_EQ(m.next, 1);
         }
     }
 }
@@ -132,7 +132,7 @@ TEST(AlterationMenu, AnUnreadableValueAddsNothing) {
     EXPECT_EQ(m.line(18), placed({{6, kError}}));
     EXPECT_EQ(m.doc.enthalpyCount, 1);
     EXPECT_EQ(m.doc.enthalpyReactions(2), 0);
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
 }
 
 TEST(AlterationMenu, KillNeedsSevenAndTheNextEntryStartsAtPositionOne) {
@@ -142,10 +142,10 @@ TEST(AlterationMenu, KillNeedsSevenAndTheNextEntryStartsAtPositionOne) {
     alter(m, 6, "2.5");
     m.run(melvo::alterationMenu, "2\n0\n");
     EXPECT_EQ(m.afterLastScreen(), prompt);
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
     EXPECT_EQ(m.doc.enthalpyCount, 2);
     m.run(melvo::alterationMenu, "2\n7\n");
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     EXPECT_EQ(m.doc.enthalpyCount, 0);
     alter(m, 6, "9");  // no longer in the list: added again
     m.run(melvo::alterationMenu, "0\n");

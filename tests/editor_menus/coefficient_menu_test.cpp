@@ -34,7 +34,7 @@ MenuRun& alterSet(MenuRun& m, int key, const char* first, const char* last) {
 TEST(CoefficientMenu, NewDocumentShowsTheTwentyTwoBuiltInReactionsUnmarked) {
     MenuRun m;
     m.run(melvo::coefficientMenu, "0\n");
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
     EXPECT_EQ(m.line(1), placed({{6, "ALTER THERMOCHEMICAL DATABASE:  LOG K COEFFICIENTS"}}));
     EXPECT_EQ(m.line(3), placed({{6, "THESE COEFFICIENTS ARE FOR TEMPERATURE-DEPENDENCE EXPRESSIONS OF THE FORM"}}));
     EXPECT_EQ(m.line(4), placed({{4, "LOG K = A + B*T + C/T + D*T**2 + E/T**2 + F*LOG(T)       (T IN DEGREES C)"}}));
@@ -68,7 +68,7 @@ TEST(CoefficientMenu, DisplayShowsTheDefaultCoefficientsInPlaceOnTheSameScreen) 
     EXPECT_EQ(lines[26 + 1 + 16], placed({{9, "  13"}, {26, " -171.9065"}, {45, " -.077992998"}, {65, "  2839.3191"}}));
     EXPECT_EQ(lines[26 + 1 + 18], placed({{26, "  .0000E+00"}, {45, "  .000000E+00"}, {64, "  .7159500E+02"}}));
     EXPECT_EQ(m.doc.coefficientCount, 0);
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
 }
 
 TEST(CoefficientMenu, DisplayOfAKeyNotShownOrOutOfRange) {
@@ -93,7 +93,7 @@ TEST(CoefficientMenu, AlteringABuiltInReactionMarksItAndShowsTheNewSet) {
     EXPECT_EQ(m.afterLastScreen(), (Lines{"  ENTER KEYNUMBER OF REACTION TO ADD OR ALTER",
                                           "  ENTER FIRST THREE COEFFICIENTS (A-C)",
                                           "  ENTER LAST THREE COEFFICIENTS (D-F)"}));
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     ASSERT_EQ(m.doc.coefficientCount, 1);
     EXPECT_EQ(m.doc.coefficientReactions(1), 13);
     const float expected[6] = {1.5f, 2.25f, -3.0f, 0.0f, 0.001f, 6.0f};
@@ -123,7 +123,7 @@ TEST(CoefficientMenu, EliminatingASetBringsBackTheDefaults) {
                                   {100, '*'}, {101, '*'}}));
     m.run(melvo::coefficientMenu, "2\n13\n");
     EXPECT_EQ(m.afterLastScreen(), Lines{"  ENTER KEYNUMBER OF REACTION TO BE ELIMINATED"});
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     ASSERT_EQ(m.doc.coefficientCount, 2);
     EXPECT_EQ(m.doc.coefficientReactions(1), 100);
     EXPECT_EQ(m.doc.coefficientReactions(2), 101);
@@ -140,7 +140,7 @@ TEST(CoefficientMenu, EliminatingASetBringsBackTheDefaults) {
                                   {101, '*'}}));
     // A built-in reaction without a set stays as it is.
     m.run(melvo::coefficientMenu, "2\n14\n");
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     EXPECT_EQ(m.doc.coefficientCount, 1);
 }
 
@@ -149,12 +149,12 @@ TEST(CoefficientMenu, EliminatingAKeyNotShownOrOutOfRange) {
     m.run(melvo::coefficientMenu, "2\n12\n0\n");
     EXPECT_EQ(m.line(18), placed({{2, "*** ERROR -- YOU DIDN'T SPECIFY ONE OF THE ABOVE KEYNUMBERS ***"}}));
     EXPECT_EQ(m.line(15), blankLine());
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
     for (const char* key : {"194", "0"}) {
         MenuRun r;
         r.run(melvo::coefficientMenu, std::string("2\n") + key + "\n0\n");
         EXPECT_EQ(r.line(15), placed({{6, kError}})) << key;
-        EXPECT_EQ(r.doc.nextAction, 1);
+        EXPECT_EQ(r.next, 1);
     }
 }
 
@@ -174,7 +174,7 @@ TEST(CoefficientMenu, RefusedAlterationsStoreNothing) {
         EXPECT_EQ(m.line(15), placed({{6, kError}}));
         EXPECT_EQ(m.doc.coefficientCount, 0);
         EXPECT_EQ(m.doc.coefficientReactions(1), 0);
-        EXPECT_EQ(m.doc.nextAction, 1);
+        EXPECT_EQ(m.next, 1);
     }
 }
 
@@ -198,16 +198,16 @@ TEST(CoefficientMenu, AFullTableRefusesNewReactionsButStillTakesReplacements) {
     EXPECT_EQ(m.line(16), blankLine());
 
     EXPECT_EQ(key, 156);
-    m.doc.nextAction = -1;
+    
     alterSet(m, 190, "1 2 3", "4 5 6");  // reaction 190 has no set yet
     EXPECT_EQ(m.doc.coefficientCount, 135);
     EXPECT_EQ(m.line(15).substr(5), placed({{6, kError}}).substr(5));  // over row 9 from column 6 on
-    EXPECT_EQ(m.doc.nextAction, -1);  // refused: the menu waited for another response
+    EXPECT_EQ(m.next, -1);  // refused: the menu waited for another response
     EXPECT_TRUE(m.ended);
     alterSet(m, 1, "-1 -2 -3", "-4 -5 -6");
     EXPECT_EQ(m.doc.coefficientCount, 135);
     EXPECT_EQ(m.doc.coefficients(1, 1), -1.0f);
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ std::string row(const char* number, const char* name, const char* percent) {
 TEST(ConvergenceMenu, NewDocumentShowsTheDefaultOnEveryLine) {
     MenuRun m;
     m.run(melvo::convergenceMenu, "0\n");
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
     EXPECT_EQ(m.line(7), placed({{6, "ALTER MASS BALANCE CONVERGENCE CRITERIA"}}));
     EXPECT_EQ(m.line(9), placed({{6, "THE DEFAULT FOR EACH MASS BALANCE CONVERGENCE IS 0.1% OF THE"}}));
     EXPECT_EQ(m.line(10), placed({{6, "ANALYTICAL MASS BALANCE.  CURRENT VALUES:"}}));
@@ -33,7 +33,7 @@ TEST(ConvergenceMenu, PercentagesAreStoredAsFractionsAndTheFlagFollowsThem) {
     m.run(melvo::convergenceMenu, "252\n0.5\n");
     EXPECT_EQ(m.afterLastScreen(), (std::vector<std::string>{"  ENTER NEW CONVERGENCE CRITERION FOR SULFATE   ",
                                                              "  IN TERMS OF PERCENT OF ANALYTICAL MASS BALANCE"}));
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     EXPECT_EQ(m.doc.convergenceCriteria(2), 0.005f);
     EXPECT_EQ(m.doc.convergenceAltered, 1);
     m.run(melvo::convergenceMenu, "0\n");
@@ -72,7 +72,7 @@ TEST(ConvergenceMenu, OtherNumbersAndUnreadablePercentagesShowTheErrorOnLineThre
         EXPECT_EQ(m.screensShown(), 2);
         EXPECT_EQ(m.doc.convergenceCriteria(1), 0.001f);
         EXPECT_EQ(m.doc.convergenceAltered, 0);
-        EXPECT_EQ(m.doc.nextAction, 1);
+        EXPECT_EQ(m.next, 1);
     }
 }
 

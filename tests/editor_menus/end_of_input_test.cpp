@@ -41,12 +41,10 @@ TEST(MenusAtEndOfInput, ReturnAtOnceWhateverTheQuestion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         MenuRun m;
-        m.doc.restrictionListMode = c.mode;
-        m.doc.alterationMode = c.mode;
-        m.doc.nextAction = -1;
+        m.mode = c.mode;
         m.run(c.menu, c.script);
         EXPECT_TRUE(m.ended);
-        EXPECT_EQ(m.doc.nextAction, -1);
+        EXPECT_EQ(m.next, -1);
         EXPECT_EQ(m.doc.deletedSections(1), 0);
         EXPECT_EQ(m.doc.concentrationUnits, 9);
         EXPECT_EQ(m.doc.enthalpyCount + m.doc.logKCount + m.doc.coefficientCount, 0);
@@ -58,12 +56,12 @@ TEST(MenusAtEndOfInput, ReturnAtOnceWhateverTheQuestion) {
 // A value already read stays stored when the input ends at its confirmation.
 TEST(MenusAtEndOfInput, ValueBeforeAnUnansweredConfirmationStaysStored) {
     MenuRun m;
-    m.doc.nextAction = -1;
+    
     m.run(melvo::requiredDataMenu, "420\n60\n");
     EXPECT_TRUE(m.ended);
     EXPECT_EQ(m.doc.temperature, 60.0f);
     EXPECT_EQ(m.afterLastScreen().back(), "  DO YOU MEAN TEMPERATURE TO BE 60.000 ?  (Y/N)");
-    EXPECT_EQ(m.doc.nextAction, -1);
+    EXPECT_EQ(m.next, -1);
 }
 
 }  // namespace

@@ -6,9 +6,10 @@ const std::string& MenuRun::run(Menu menu, const std::string& script) {
     layout::StringSource in(script);
     layout::StringSink out;
     melvo::Console console(in, out);
-    menu(doc, screen, console);
+    const int step = menu(doc, screen, console, mode);
     output = out.text();
     ended = console.ended;
+    next = ended ? -1 : step;
     return output;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Runs one editor menu over an in-memory console with a scripted answer text,
 // and builds expected screen lines from (column, text) placements.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,16 +12,47 @@
 #include "melvo/console.h"
 #include "melvo/editor_document.h"
 #include "melvo/menu_screen.h"
+#include "melvo/menus.h"
 
 namespace menus_test {
 
-using Menu = void (*)(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&);
+// Any menu, called as the driver calls it; `mode` 0 or 1 chooses the list or
+// table of the restriction and alteration menus. Returns the menu's next step
+// as the menu protocol numbers it.
+class Menu {
+public:
+    template <class Step>
+    Menu(Step (*menu)(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&))  // NOLINT: any menu converts
+        : call_([menu](melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int) {
+              return static_cast<int>(menu(d, s, c));
+          }) {}
+    Menu(melvo::NextStep (*menu)(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&,  // NOLINT
+                                 melvo::RestrictionList))
+        : call_([menu](melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) {
+              return static_cast<int>(menu(d, s, c, mode == 0 ? melvo::RestrictionList::Species
+                                                              : melvo::RestrictionList::Saturation));
+          }) {}
+    Menu(melvo::NextStep (*menu)(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&,  // NOLINT
+                                 melvo::AlterationTable))
+        : call_([menu](melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) {
+              return static_cast<int>(menu(d, s, c, mode == 0 ? melvo::AlterationTable::Enthalpies
+                                                              : melvo::AlterationTable::LogKValues));
+          }) {}
+    int operator()(melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) const {
+        return call_(d, s, c, mode);
+    }
+
+private:
+    std::function<int(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&, int)> call_;
+};
 
 struct MenuRun {
     melvo::EditorDocument doc;
     melvo::MenuScreen screen;
     std::string output;
     bool ended = false;
+    int mode = 0;   // the list or table a restriction or alteration menu edits
+    int next = -1;  // the step the menu returned; -1 when the input ended
 
     // Runs the menu once on the script; returns what it wrote to the console.
     const std::string& run(Menu menu, const std::string& script);

@@ -13,7 +13,7 @@ TEST(OptionalDataMenu, ListsTheElevenConstituentsWithTheInstructionsBesideThem) 
     m.doc.concentrations(13) = 0.25f;
     m.doc.concentrations(23) = 1500.0f;
     m.run(melvo::optionalDataMenu, "0\n");
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
     EXPECT_EQ(m.line(8), placed({{6, "OPTIONAL ANALYTICAL DATA"}}));
     // (9X,I2,2X,A7,2X,E12.5,44X): key in 10-11, name in 14-20, value in 23-34.
     EXPECT_EQ(m.line(10), placed({{10, "61"}, {14, "H2S(AQ)"}, {23, "  .25000E+00"}}));
@@ -36,7 +36,7 @@ TEST(OptionalDataMenu, EachKeynumberAsksForItsConstituentAndStoresIt) {
         m.doc.concentrationUnits = 2;
         m.run(melvo::optionalDataMenu, std::to_string(key) + "\n" + std::to_string(key) + ".5\n");
         EXPECT_EQ(m.afterLastScreen(), (Lines{std::string("  ENTER CONCENTRATION OF ") + names[key - 61], "  UNITS:  MG/L"}));
-        EXPECT_EQ(m.doc.nextAction, 2);
+        EXPECT_EQ(m.next, 2);
         for (int i = 1; i <= 23; ++i)
             EXPECT_EQ(m.doc.concentrations(i), i == key - 48 ? static_cast<float>(key) + 0.5f : 0.0f) << key << " " << i;
     }
@@ -57,8 +57,18 @@ TEST(OptionalDataMenu, KeysOutsideTheListAndUnreadableValuesShowTheErrorOnLineTw
         EXPECT_EQ(m.line(2), placed({{6, kError}}));
         EXPECT_EQ(m.screensShown(), 2);
         EXPECT_EQ(m.doc.concentrations(13), 0.0f);
-        EXPECT_EQ(m.doc.nextAction, 1);
+        EXPECT_EQ(m.next, 1);
     }
+}
+
+TEST(OptionalDataMenu, NegativeConcentrationIsRefused) {
+    MenuRun m;
+    m.doc.concentrations(21) = 0.25f;
+    m.run(melvo::optionalDataMenu, "69\n-2\n0\n");
+    EXPECT_EQ(m.line(2), placed({{6, kError}}));
+    EXPECT_EQ(m.screensShown(), 2);
+    EXPECT_EQ(m.next, 1);
+    EXPECT_EQ(m.doc.concentrations(21), 0.25f);  // BA as it was
 }
 
 }  // namespace

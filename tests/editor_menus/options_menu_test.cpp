@@ -9,7 +9,7 @@ namespace {
 TEST(OptionsMenu, FreshDocumentShowsEveryStatusInItsNegativeForm) {
     MenuRun m;
     m.run(melvo::optionsMenu, "0\n");
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
     EXPECT_EQ(m.line(1), blankLine());
     EXPECT_EQ(m.line(3), placed({{6, "OPTIONS MENU"}}));
     EXPECT_EQ(m.line(5), placed({{6, "21  SECTIONS THAT CAN BE DELETED FROM ZELKOR OUTPUT:"}}));
@@ -71,7 +71,7 @@ TEST(OptionsMenu, SectionIndicesToggleEachNamedSection) {
         MenuRun m;
         for (int i = 1; i <= 4; ++i) m.doc.deletedSections(i) = c.before[i - 1];
         m.run(melvo::optionsMenu, std::string("21\n") + c.answer + "\n0 0\n");
-        EXPECT_EQ(m.doc.nextAction, 2);
+        EXPECT_EQ(m.next, 2);
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.doc.deletedSections(i), c.after[i - 1]) << "section " << i;
         EXPECT_EQ(m.afterLastScreen(), (std::vector<std::string>{
                                            "  ENTER FOUR INDICES.  1 - 4 TOGGLES THE INDEXED SECTION.",
@@ -83,7 +83,7 @@ TEST(OptionsMenu, OutOfRangeIndicesTouchNothingElse) {
     MenuRun m;
     melvo::EditorDocument before;
     m.run(melvo::optionsMenu, "21\n-1000000,5,99,1000000\n");
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.doc.deletedSections(i), 0);
     EXPECT_EQ(m.doc.errorCheckOff, before.errorCheckOff);
     EXPECT_EQ(m.doc.activityEquation, before.activityEquation);
@@ -97,7 +97,7 @@ TEST(OptionsMenu, UnreadableIndicesApplyNothingAndShowTheError) {
     EXPECT_EQ(m.doc.deletedSections(1), 0);
     EXPECT_EQ(m.line(1), placed({{6, kError}}));
     EXPECT_EQ(m.screensShown(), 2);
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
 }
 
 TEST(OptionsMenu, ErrorCheckTogglesBetweenOnAndOff) {
@@ -107,7 +107,7 @@ TEST(OptionsMenu, ErrorCheckTogglesBetweenOnAndOff) {
         m.doc.errorCheckOff = c[0];
         m.run(melvo::optionsMenu, "22\n");
         EXPECT_EQ(m.doc.errorCheckOff, c[1]) << "from " << c[0];
-        EXPECT_EQ(m.doc.nextAction, 2);
+        EXPECT_EQ(m.next, 2);
     }
 }
 
@@ -115,7 +115,7 @@ TEST(OptionsMenu, SubMenuChoicesHandOverTheirNumber) {
     for (int response = 23; response <= 28; ++response) {
         MenuRun m;
         m.run(melvo::optionsMenu, std::to_string(response) + "\n");
-        EXPECT_EQ(m.doc.nextAction, response - 20);
+        EXPECT_EQ(m.next, response - 20);
     }
 }
 
@@ -127,7 +127,7 @@ TEST(OptionsMenu, UnlistedResponsesPutTheErrorOnLineOne) {
         EXPECT_EQ(m.line(1), placed({{6, kError}}));
         EXPECT_EQ(m.line(3), placed({{6, "OPTIONS MENU"}}));
         EXPECT_EQ(m.screensShown(), 2);
-        EXPECT_EQ(m.doc.nextAction, 1);
+        EXPECT_EQ(m.next, 1);
     }
 }
 

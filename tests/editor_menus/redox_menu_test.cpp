@@ -12,7 +12,7 @@ using Lines = std::vector<std::string>;
 TEST(RedoxMenu, NothingGivenShowsMarkersAndPeNotCalculated) {
     MenuRun m;
     m.run(melvo::redoxMenu, "0\n");
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
     for (int line = 1; line <= 5; ++line) EXPECT_EQ(m.line(line), blankLine()) << line;
     EXPECT_EQ(m.line(9), placed({{6, "OPTIONAL REDOX INFORMATION"}}));
     EXPECT_EQ(m.line(11), placed({{6, "EH MEASUREMENTS"}}));
@@ -118,7 +118,7 @@ TEST(RedoxMenu, PotentialsOutsideTheWindowAreQuestioned) {
             m.run(melvo::redoxMenu, std::to_string(item.response) + "\n" + c.script);
             EXPECT_EQ(m.doc.*item.field, c.stored);
             EXPECT_EQ(m.afterLastScreen(), c.after);
-            EXPECT_EQ(m.doc.nextAction, 2);
+            EXPECT_EQ(m.next, 2);
         }
     }
 }
@@ -147,7 +147,7 @@ TEST(RedoxMenu, DissolvedOxygenOfZeroOrAboveFifteenIsQuestioned) {
         m.run(melvo::redoxMenu, std::string("54\n") + c.script);
         EXPECT_EQ(m.doc.dissolvedOxygen, c.stored);
         EXPECT_EQ(m.afterLastScreen(), c.after);
-        EXPECT_EQ(m.doc.nextAction, 2);
+        EXPECT_EQ(m.next, 2);
     }
 }
 
@@ -174,7 +174,7 @@ TEST(RedoxMenu, UnlistedResponsesAndUnreadableAnswersShowTheErrorOnLineFive) {
         EXPECT_EQ(m.screensShown(), 2);
         EXPECT_EQ(m.doc.correctedEh, 99.0f);
         EXPECT_EQ(m.doc.peSource, 0);
-        EXPECT_EQ(m.doc.nextAction, 1);
+        EXPECT_EQ(m.next, 1);
     }
 }
 
@@ -194,7 +194,7 @@ TEST(RedoxMenu, HelpScreenIsShownAndTheMenuRedrawnWithItsWarnings) {
     EXPECT_EQ(lines[47], placed({{8, "VALUE BECAUSE OF KINETIC CONSTRAINTS."}}));
     EXPECT_EQ(m.screensShown(), 3);
     EXPECT_EQ(m.line(1), placed({{6, "*** YOU NEED TO SPECIFY AN EH ***"}}));
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string zeroRow() {
 TEST(RequiredDataMenu, NewDocumentShowsDefaultsAndMissingUnits) {
     MenuRun m;
     m.run(melvo::requiredDataMenu, "0\n");
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
     EXPECT_EQ(m.line(7), placed({{6, "REQUIRED ANALYTICAL DATA"}}));
     EXPECT_EQ(m.line(9), placed({{8, "410  DENSITY"}, {32, "420  TEMPERATURE"}, {61, "430  PH"}}));
     // (10X,0PF7.4,19X,F7.3,20X,F6.3,9X): density in 11-17, temperature in 37-43, pH in 64-69.
@@ -75,7 +75,7 @@ TEST(RequiredDataMenu, ConcentrationPromptsNameTheConstituentsAndTheUnit) {
         m.doc.concentrationUnits = c.units;
         m.run(melvo::requiredDataMenu, c.script);
         EXPECT_EQ(m.afterLastScreen(), c.prompts);
-        EXPECT_EQ(m.doc.nextAction, 2);
+        EXPECT_EQ(m.next, 2);
     }
 }
 
@@ -86,7 +86,7 @@ TEST(RequiredDataMenu, ConcentrationsGoToTheirElements) {
     m.run(melvo::requiredDataMenu, "450\n7 8 9 10 11 12\n");
     for (int i = 7; i <= 12; ++i) EXPECT_EQ(m.doc.concentrations(i), static_cast<float>(i));
     m.run(melvo::requiredDataMenu, "446\n-60\n");
-    EXPECT_EQ(m.doc.concentrations(6), -60.0f);  // stored as entered
+    EXPECT_EQ(m.doc.concentrations(6), 6.0f);  // a negative value is refused
     m.run(melvo::requiredDataMenu, "451\n70.5\n");
     EXPECT_EQ(m.doc.concentrations(7), 70.5f);
     m.run(melvo::requiredDataMenu, "0\n");
@@ -107,7 +107,7 @@ void runChecks(int response, const CheckCase* cases, std::size_t n, float melvo:
         m.run(melvo::requiredDataMenu, std::to_string(response) + "\n" + c.script);
         EXPECT_EQ(m.doc.*field, c.stored);
         EXPECT_EQ(m.afterLastScreen(), c.after);
-        EXPECT_EQ(m.doc.nextAction, 2);
+        EXPECT_EQ(m.next, 2);
     }
 }
 
@@ -154,9 +154,30 @@ TEST(RequiredDataMenu, UnlistedItemsAndUnreadableValuesShowTheErrorOnLineFour) {
         m.run(melvo::requiredDataMenu, script);
         EXPECT_EQ(m.line(4), placed({{6, kError}}));
         EXPECT_EQ(m.screensShown(), 2);
-        EXPECT_EQ(m.doc.nextAction, 1);
+        EXPECT_EQ(m.next, 1);
         EXPECT_EQ(m.doc.density, 1.0f);
     }
+}
+
+// A negative concentration is refused with the error line, the values stay as
+// they were, and the menu asks again.
+TEST(RequiredDataMenu, NegativeConcentrationsAreRefused) {
+    for (const char* script : {"440\n1 2 -3 4 5 6\n0\n", "443\n-0.5\n0\n", "456\n-1E-3\n0\n"}) {
+        SCOPED_TRACE(script);
+        MenuRun m;
+        m.doc.concentrations(3) = 7.0f;
+        m.run(melvo::requiredDataMenu, script);
+        EXPECT_EQ(m.line(4), placed({{6, kError}}));
+        EXPECT_EQ(m.screensShown(), 2);
+        EXPECT_EQ(m.next, 1);
+        EXPECT_EQ(m.doc.concentrations(1), 0.0f);
+        EXPECT_EQ(m.doc.concentrations(3), 7.0f);
+        EXPECT_EQ(m.doc.concentrations(12), 0.0f);
+    }
+    MenuRun zero;
+    zero.run(melvo::requiredDataMenu, "440\n0 2 0 4 0 6\n");  // zero is "not analysed", no error
+    EXPECT_EQ(zero.next, 2);
+    EXPECT_EQ(zero.doc.concentrations(6), 6.0f);
 }
 
 }  // namespace

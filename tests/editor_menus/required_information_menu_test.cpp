@@ -16,7 +16,7 @@ const std::string kAlkalinityRow =
 TEST(RequiredInformationMenu, NewDocumentShowsNoSelectionForAllThree) {
     MenuRun m;
     m.run(melvo::requiredInformationMenu, "0\n");
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
     EXPECT_EQ(m.line(9), placed({{6, "REQUIRED NON-ANALYTICAL INFORMATION MENU"}}));
     EXPECT_EQ(m.line(11), placed({{6, "31  CONCENTRATION UNITS:"}}));
     EXPECT_EQ(m.line(12), kUnitsRow);
@@ -52,7 +52,7 @@ TEST(RequiredInformationMenu, EnteredCodesAreStoredAndUnderlined) {
         SCOPED_TRACE(std::to_string(c.response) + " " + c.code);
         MenuRun m;
         m.run(melvo::requiredInformationMenu, std::to_string(c.response) + "\n" + c.code + "\n");
-        EXPECT_EQ(m.doc.nextAction, 2);
+        EXPECT_EQ(m.next, 2);
         EXPECT_EQ(m.afterLastScreen(), std::vector<std::string>{prompts[c.response - 31]});
         const int stored = c.response == 31 ? m.doc.concentrationUnits
                            : c.response == 32 ? m.doc.activityEquation : m.doc.alkalinityOption;
@@ -72,7 +72,7 @@ TEST(RequiredInformationMenu, UnreadableCodeAndUnlistedResponseShowTheErrorOnLin
     EXPECT_EQ(m.line(2), placed({{6, kError}}));
     EXPECT_EQ(m.line(13), placed({{34, "********"}}));
     EXPECT_EQ(m.screensShown(), 4);
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
 }
 
 TEST(RequiredInformationMenu, HelpScreenExplainsAlkalinityAndAnyAnswerBringsBackTheMenu) {
@@ -95,7 +95,7 @@ TEST(RequiredInformationMenu, HelpScreenExplainsAlkalinityAndAnyAnswerBringsBack
     EXPECT_EQ(m.screensShown(), 4);
     EXPECT_EQ(m.line(2), blankLine());
     EXPECT_EQ(m.line(9), placed({{6, "REQUIRED NON-ANALYTICAL INFORMATION MENU"}}));
-    EXPECT_EQ(m.doc.nextAction, 1);
+    EXPECT_EQ(m.next, 1);
 }
 
 }  // namespace

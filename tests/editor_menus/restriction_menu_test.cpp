@@ -30,11 +30,11 @@ MenuRun& addKeys(MenuRun& m, std::initializer_list<int> keys) {
 }
 
 TEST(RestrictionMenu, EmptyListsShowNoRestrictions) {
-    for (int mode : {0, 1, 2}) {
+    for (int mode : {0, 1}) {
         MenuRun m;
-        m.doc.restrictionListMode = mode;  // only bit 0 chooses the list
+        m.mode = mode;
         m.run(melvo::restrictionMenu, "0\n");
-        EXPECT_EQ(m.doc.nextAction, 1);
+        EXPECT_EQ(m.next, 1);
         EXPECT_EQ(m.line(1), placed({{6, mode == 1 ? "SATURATION INDEX LIST IN OUTPUT" : "SPECIES DISTRIBUTION LIST IN OUTPUT"}}));
         EXPECT_EQ(m.line(5), placed({{6, "THIS LIST IS RESTRICTED TO THE FOLLOWING KEYNUMBERS"}}));
         EXPECT_EQ(m.line(6), blankLine());
@@ -51,7 +51,7 @@ TEST(RestrictionMenu, TheSameKeyAddsAndDeletesInTurn) {
     MenuRun m;
     m.run(melvo::restrictionMenu, "1\n5\n");
     EXPECT_EQ(m.afterLastScreen(), Lines{"  GIVE THE KEYNUMBER OF THE SPECIES OR MINERAL THAT YOU ARE ADDING OR DELETING"});
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     addKeys(m, {9, 5});
     EXPECT_EQ(speciesKeys(m.doc), std::vector<int>{9});
     EXPECT_EQ(m.doc.speciesList(2), 0);  // slots beyond the count are cleared
@@ -83,7 +83,7 @@ TEST(RestrictionMenu, FullListsFillTheirRowsAndAnyValidKeyIsThenRemoved) {
     EXPECT_EQ(species.doc.speciesList(60), 61);
 
     MenuRun minerals;
-    minerals.doc.restrictionListMode = 1;
+    minerals.mode = 1;
     for (int k = 1; k <= 193; ++k) minerals.doc.saturationList(k) = k;
     minerals.doc.saturationListCount = 193;
     minerals.run(melvo::restrictionMenu, "0\n");
@@ -105,13 +105,13 @@ TEST(RestrictionMenu, KeysOutsideTheListsRangeAreRefused) {
         for (bool empty : {true, false}) {
             SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.key) + (empty ? " empty" : " one key"));
             MenuRun m;
-            m.doc.restrictionListMode = c.mode;
+            m.mode = c.mode;
             if (!empty) addKeys(m, {7});
             const int before = c.mode == 0 ? m.doc.speciesListCount : m.doc.saturationListCount;
             m.run(melvo::restrictionMenu, "1\n" + std::to_string(c.key) + "\n0\n");
             const int after = c.mode == 0 ? m.doc.speciesListCount : m.doc.saturationListCount;
             EXPECT_EQ(after, c.accepted ? before + 1 : before);
-            EXPECT_EQ(m.doc.nextAction, c.accepted ? 2 : 1);
+            EXPECT_EQ(m.next, c.accepted ? 2 : 1);
             if (!c.accepted) {
                 EXPECT_EQ(m.line(2), placed({{6, kError}}));
                 EXPECT_EQ(m.screensShown(), 2);
@@ -128,13 +128,13 @@ TEST(RestrictionMenu, KillNeedsSevenAndAnythingElseGoesBackUnchanged) {
         addKeys(m, {3, 4});
         m.run(melvo::restrictionMenu, std::string("2\n") + answer + "\n");
         EXPECT_EQ(m.afterLastScreen(), (Lines{prompt, "  ENTER 0 TO RETURN TO OPTIONS MENU"}));
-        EXPECT_EQ(m.doc.nextAction, 1);
+        EXPECT_EQ(m.next, 1);
         EXPECT_EQ(speciesKeys(m.doc), (std::vector<int>{3, 4}));
     }
     MenuRun m;
     addKeys(m, {3, 4});
     m.run(melvo::restrictionMenu, "2\n7\n");
-    EXPECT_EQ(m.doc.nextAction, 2);
+    EXPECT_EQ(m.next, 2);
     EXPECT_EQ(m.doc.speciesListCount, 0);
     m.run(melvo::restrictionMenu, "0\n");
     EXPECT_EQ(m.line(8), placed({{6, "*** NO RESTRICTIONS ***"}}));
@@ -153,7 +153,7 @@ TEST(RestrictionMenu, UnlistedResponsesAndUnreadableAnswersShowTheErrorOnLineTwo
         EXPECT_EQ(m.line(2), placed({{6, kError}}));
         EXPECT_EQ(m.screensShown(), 2);
         EXPECT_EQ(speciesKeys(m.doc), std::vector<int>{8});
-        EXPECT_EQ(m.doc.nextAction, 1);
+        EXPECT_EQ(m.next, 1);
     }
 }
 

@@ -25,28 +25,28 @@ void fill(MenuRun& m) {
     };
     for (const auto& step : steps) {
         const std::string which = step[0];
-        Menu menu = which == "information" ? melvo::requiredInformationMenu
-                    : which == "data"      ? melvo::requiredDataMenu
-                    : which == "redox"     ? melvo::redoxMenu
-                    : which == "optional"  ? melvo::optionalDataMenu
-                    : which == "options"   ? melvo::optionsMenu
-                    : which == "convergence" ? melvo::convergenceMenu
-                                             : melvo::coefficientMenu;
+        Menu menu = which == "information" ? Menu(melvo::requiredInformationMenu)
+                    : which == "data"      ? Menu(melvo::requiredDataMenu)
+                    : which == "redox"     ? Menu(melvo::redoxMenu)
+                    : which == "optional"  ? Menu(melvo::optionalDataMenu)
+                    : which == "options"   ? Menu(melvo::optionsMenu)
+                    : which == "convergence" ? Menu(melvo::convergenceMenu)
+                                             : Menu(melvo::coefficientMenu);
         m.run(menu, step[1]);
-        ASSERT_EQ(m.doc.nextAction, 2) << which << " " << step[1];
+        ASSERT_EQ(m.next, 2) << which << " " << step[1];
     }
     for (int k : {115, 1, 60}) {
-        m.doc.restrictionListMode = 0;
+        m.mode = 0;
         m.run(melvo::restrictionMenu, "1\n" + std::to_string(k) + "\n");
     }
     for (int k = 1; k <= 20; ++k) {
-        m.doc.restrictionListMode = 1;
+        m.mode = 1;
         m.run(melvo::restrictionMenu, "1\n" + std::to_string(200 - 7 * k) + "\n");
     }
     for (int k = 1; k <= 7; ++k) {
-        m.doc.alterationMode = 0;
+        m.mode = 0;
         m.run(melvo::alterationMenu, "1\n" + std::to_string(k * 11) + "\n" + std::to_string(k) + ".75\n");
-        m.doc.alterationMode = 1;
+        m.mode = 1;
         m.run(melvo::alterationMenu, "1\n" + std::to_string(194 - k) + "\n-" + std::to_string(k) + ".5\n");
     }
 }
@@ -54,8 +54,7 @@ void fill(MenuRun& m) {
 std::vector<std::string> screenOf(Menu menu, const melvo::EditorDocument& doc, int mode) {
     MenuRun m;
     m.doc = doc;
-    m.doc.restrictionListMode = mode;
-    m.doc.alterationMode = mode;
+    m.mode = mode;
     m.run(menu, "0\n");
     std::vector<std::string> lines;
     for (int l = 1; l <= 23; ++l) lines.push_back(m.line(l));

@@ -127,9 +127,13 @@ TEST(EditorSession, InputEndingAnywhereStopsTheProgramInOrder) {
         std::string input;
         for (std::size_t i = 0; i < cut; ++i) input += script[i] + "\n";
         support::ProgramRun run = support::runIn(dir, support::binary("melvo"), input, 20);
-        EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(run.out.ends_with("Stop - Program terminated.\n"));
         EXPECT_FALSE(std::filesystem::exists(dir / "SESSION.IN"));
+        // Entries made and not written are kept beside the file, and the status says so.
+        const bool kept = std::filesystem::exists(dir / "SESSION.IN.save");
+        EXPECT_EQ(run.status, kept ? 1 : 0);
+        EXPECT_EQ(run.out.find("YOUR ENTRIES ARE SAVED IN SESSION.IN.save") != std::string::npos, kept);
+        std::filesystem::remove(dir / "SESSION.IN.save");
     }
     std::filesystem::remove_all(dir);
 }

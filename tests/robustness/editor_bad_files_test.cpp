@@ -53,7 +53,7 @@ std::vector<Case> cases() {
          sample("LISTED", listed, springRecords1() + springRecords2() + "    1    2    3\n"), kEndsEarly},
         {"list count beyond the room of the list",
          sample("TOO MANY", tooMany, springRecords1() + springRecords2() + "    1    2    3\n" + kEndRecord),
-         kUnreadable},
+         kEndsEarly},  // read in list form, as the model reads it: the file ends inside the list
         {"carriage returns", crlf(seawater), ""},
         {"tab in a concentration field",
          sample("TABBED", springParameters(), "\t" + springRecords1().substr(1) + springRecords2() + kEndRecord),

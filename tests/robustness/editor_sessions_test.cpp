@@ -104,6 +104,22 @@ Outcome runSession(const Session& s, const std::string& input) {
     return o;
 }
 
+// The files without the copies of unsaved work (NAME.save, NAME.save.1, ...).
+std::map<std::string, std::string> withoutKeptWork(std::map<std::string, std::string> files) {
+    std::erase_if(files, [](const auto& f) { return f.first.find(".save") != std::string::npos; });
+    return files;
+}
+
+// Status 1 when work not written was kept beside its file; otherwise 0 unless
+// a fatal error may have ended the session.
+void expectStatusTellsOfKeptWork(const Outcome& o, bool fatalPossible = false) {
+    const bool kept = withoutKeptWork(o.files).size() != o.files.size();
+    if (kept || !fatalPossible) {
+        EXPECT_EQ(o.run.status, kept ? 1 : 0);
+    }
+    EXPECT_EQ(o.run.out.find("YOUR ENTRIES ARE SAVED IN") != std::string::npos, kept);
+}
+
 void expectOrderlyEnd(const support::ProgramRun& run) {
     EXPECT_NE(run.status, 124) << "the editor did not end";
     EXPECT_EQ(run.err, "");
@@ -140,9 +156,9 @@ TEST_P(EditorSession, InputEndingAfterAnyAnswerEndsInOrder) {
         SCOPED_TRACE("input ends after " + std::to_string(cut) + " answers");
         const Outcome o = runSession(s, joined(Script(s.script.begin(), s.script.begin() + cut)));
         expectOrderlyEnd(o.run);
-        EXPECT_EQ(o.run.status, 0);
+        expectStatusTellsOfKeptWork(o);
         if (cut < s.closedAfter) {
-            EXPECT_EQ(o.files, s.files) << "a file changed before it was closed";
+            EXPECT_EQ(withoutKeptWork(o.files), s.files) << "a file changed before it was closed";
         } else {
             ASSERT_TRUE(o.files.count(s.edited));
             EXPECT_EQ(o.files.at(s.edited), full.files.at(s.edited));
@@ -164,12 +180,13 @@ TEST_P(EditorSession, NonsenseAtAnyQuestionEndsInOrder) {
             expectOrderlyEnd(o.run);
             // Files change only once the close question has been asked.
             if (o.run.out.find(kCloseQuestion) == std::string::npos) {
-                EXPECT_EQ(o.files, s.files);
+                EXPECT_EQ(withoutKeptWork(o.files), s.files);
             }
+            expectStatusTellsOfKeptWork(o, true);
             for (const auto& [name, text] : o.files)
                 if (name != s.edited && !s.files.count(name)) {
-                    // A new file is the one the user named; nothing else appears.
-                    EXPECT_TRUE(name.ends_with(".IN")) << name;
+                    // A new file is the one the user named, or the work kept beside it; nothing else appears.
+                    EXPECT_TRUE(name.ends_with(".IN") || name.ends_with(".IN.save")) << name;
                 }
         }
     }

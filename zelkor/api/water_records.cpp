@@ -172,10 +172,9 @@ void restoreFullPrecision(RunState& s, const CheckedWater& c) {
     x.ZOBELL = w.zobell.value_or(99.0);
     x.DENS = w.density;
     x.DOX = w.dissolvedOxygen;
-    melvo::EditorDocument doc;  // the keynumbers of the optional constituents' CONC records
-    melvo::reset(doc);
     for (const auto& [k, v] : c.constituents) {
-        const int species = k <= melvo::kRequiredCount ? s.tables.INSP(k) : doc.optionalKeynumbers(k - melvo::kRequiredCount);
+        const int species =
+            k <= melvo::kRequiredCount ? s.tables.INSP(k) : melvo::kOptionalKeynumbers(k - melvo::kRequiredCount);
         x.CONCIN(species) = v;
     }
     const OptionChanges& o = w.options;

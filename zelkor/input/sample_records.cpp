@@ -80,14 +80,12 @@ bool readSampleRecords(RunState& s) {
         return false;
     }
     if (parameters != layout::ReadResult::Ok) {
-        // The list counts may still be readable in their own columns.
-        static const layout::Layout kCounts("(59X,2I3)");
-        std::int32_t nsrest = 0, nmrest = 0;
+        layout::write(*s.files.console, kParametersFailed);
+        s.ISKIP = 1;
         if (parameters == layout::ReadResult::Failure) {
-            in.backspace();
-            if (layout::read(in, kCounts, nsrest, nmrest) != layout::ReadResult::Ok) nsrest = nmrest = 0;
+            in.backspace();  // the list counts may still be readable in their own columns
+            layout::skipFromParameterRecord(in);
         }
-        reject(s, kParametersFailed, 2, nsrest, nmrest);
         return true;
     }
 
