@@ -21,19 +21,21 @@ namespace fuzz_targets {
 
 struct EditorLoad {
     melvo::LoadStatus status = melvo::LoadStatus::Complete;
-    std::string saved;     // the records the editor would write for what it loaded
+    std::string saved;     // the file the editor would write for what it loaded
+    std::string kept;      // its end: the samples after the first, as loaded
 };
 
-// The editor's loader on an input file, and the records it would save.
+// The editor's loader on an input file (its first sample read, the samples
+// after it kept), and the file it would save.
 inline EditorLoad loadEditorFile(std::string_view data) {
     static const std::unique_ptr<melvo::EditorDocument> doc = std::make_unique<melvo::EditorDocument>();
     melvo::reset(*doc);
-    layout::StringSource file{std::string(data)};
     EditorLoad load;
-    load.status = melvo::loadRecords(*doc, file);
+    load.status = melvo::loadFileText(*doc, std::string(data)).status;
     layout::StringSink out;
-    melvo::writeFileRecords(out, *doc);
+    melvo::writeDocument(out, *doc);
     load.saved = out.text();
+    load.kept = doc->furtherSamples;
     return load;
 }
 
@@ -43,12 +45,17 @@ inline EditorLoad loadEditorFile(std::string_view data) {
 // the second save on. Files with a field too wide for its column (written as
 // asterisks, which cannot be read back) or a carriage return in column 80 of
 // the title (read back as a line end) are left out.
+// The samples after the first are kept as they are: the saved file ends with
+// them byte for byte. A file with a line too long for any record is refused.
 inline bool editorSavesWhatItLoads(std::string_view data) {
     const EditorLoad first = loadEditorFile(data);
-    if (first.saved.find_first_of("*\r") != std::string::npos) return true;
+    if (first.status == melvo::LoadStatus::LineTooLong) return true;
+    if (!first.saved.ends_with(first.kept)) return false;
+    const std::string_view records = std::string_view(first.saved).substr(0, first.saved.size() - first.kept.size());
+    if (records.find_first_of("*\r") != std::string_view::npos) return true;
     const std::string second = loadEditorFile(first.saved).saved;
     const EditorLoad third = loadEditorFile(second);
-    return third.status == melvo::LoadStatus::Complete && third.saved == second;
+    return third.status == melvo::LoadStatus::Complete && third.saved == second && third.kept == first.kept;
 }
 
 inline constexpr std::string_view kSessionFolderPrefix = "melvo-fuzz-";
@@ -65,7 +72,8 @@ inline bool enterSessionFolder() {
 // holds EDIT.IN (the bundled seawater example) for the edit path. Scripts that
 // could name a file outside the folder are not run. Returns false when the
 // session did not end with the stop notice, or a file other than one the
-// session may write (NAME.IN) appeared.
+// session may write (NAME.IN, or NAME.IN.save and its numbered kin when the
+// script ends with entries not written) appeared.
 inline bool runEditorSession(std::string_view script) {
     namespace fs = std::filesystem;
     static const std::string editFile = sourceText("examples/SEAWATER.IN");
@@ -83,7 +91,8 @@ inline bool runEditorSession(std::string_view script) {
     if (out.text().find("Stop - Program terminated.") == std::string::npos) return false;
     for (const auto& e : fs::directory_iterator(fs::current_path(), ec)) {
         const std::string name = e.path().filename().string();
-        if (name.size() < 3 || name.compare(name.size() - 3, 3, ".IN") != 0) return false;
+        const bool keptWork = name.find(".IN.save") != std::string::npos;
+        if (!keptWork && (name.size() < 3 || name.compare(name.size() - 3, 3, ".IN") != 0)) return false;
     }
     return true;
 }
