@@ -30,9 +30,10 @@ enum class ReadResult {
 };
 
 namespace detail {
-// Never defined: a layout literal that reaches it does not parse, and the
-// program does not compile.
-void layoutLiteralDoesNotParse();
+// Not a constant expression: a layout literal that reaches it does not parse,
+// and the program does not compile. (A throw rather than a function left
+// undefined, which clang may still emit a call to.)
+inline void layoutLiteralDoesNotParse() { throw "layout literal does not parse"; }
 }  // namespace detail
 
 // A layout written in the code (a string literal or a constexpr char array),
