@@ -1,6 +1,7 @@
 # Two commands do everything: `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 EXAMPLE    ?= SEAWATER.IN
@@ -8,7 +9,7 @@ EXAMPLE    ?= SEAWATER.IN
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps build run test test-sanitize bench clean fuzz fuzz-smoke valgrind install uninstall package
+.PHONY: all deps build run test test-sanitize test-thread bench clean fuzz fuzz-smoke valgrind install uninstall package
 
 all: build
 
@@ -61,6 +62,15 @@ test-sanitize: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The tests of the parallel run under ThreadSanitizer: the in-process runs
+# and the program itself, built with it.
+$(TSAN_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(TSAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELKOR_TSAN=ON
+
+test-thread: $(TSAN_BUILD)/CMakeCache.txt
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target zelkor test_run
+	TSAN_OPTIONS="halt_on_error=1 exitcode=66" $(TSAN_BUILD)/bin/test_run --gtest_filter='ParallelRun.*:CommandLineRun.*'
+
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
 
@@ -84,4 +94,4 @@ valgrind: build
 	$(BUILD)/bin/test_robustness --gtest_filter='Memcheck.*'
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -7,6 +7,12 @@
 // Counters: samples/s (the goal is 20,000 or more on one core), the heap
 // allocations made while the samples ran (the model makes none), and the
 // peak resident memory, which must not grow with the number of samples.
+//
+// BM_BatchOnThreads: the same 10,000 samples as whole runs of the program's
+// command line, input read from a file and the full report (data list and
+// iterations as the input asks) written to a file, on 1, 2, 4, 8 and all the
+// cores the process may use. Goals on 15 cores: 6 times the one-thread
+// figure on 8 threads, 100,000 samples/s on all.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -20,10 +26,14 @@
 #include <string>
 #include <string_view>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "layout/io.h"
-#include "zelkor/thermo/database.h"
+#include "zelkor/run/command_line.h"
 #include "zelkor/run/driver.h"
 #include "zelkor/run_state.h"
+#include "zelkor/thermo/database.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -213,6 +223,67 @@ void BM_WholeRun(benchmark::State& state) {
 }
 
 BENCHMARK(BM_WholeRun)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The batch as files in a scratch folder, removed when the benchmark ends.
+struct BatchFiles {
+    std::filesystem::path dir;
+    std::string input, report, database;
+
+    explicit BatchFiles(int samples) {
+        dir = std::filesystem::temp_directory_path() / ("zelkor-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        input = (dir / "BATCH.IN").string();
+        report = (dir / "BATCH.OUT").string();
+        database = (dir / "ZELKOR.DAT").string();
+        std::ofstream(database, std::ios::binary) << databaseText();
+        std::ofstream in(input, std::ios::binary);
+        GeneratedInput source(samples);
+        std::string_view record;
+        while (source.next(record)) in << record << '\n';
+    }
+    ~BatchFiles() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+void BM_BatchOnThreads(benchmark::State& state) {
+    constexpr int kSamples = 10000;
+    static const BatchFiles files(kSamples);
+    zelkor::CommandLine line;
+    line.action = zelkor::CommandLine::Action::Run;
+    line.input = files.input;
+    line.output = files.report;
+    line.database = files.database;
+    line.jobs = static_cast<int>(state.range(0));
+    line.quiet = true;
+    CountingSink out, err;
+    long allocations = 0;
+    int status = 0;
+    for (auto _ : state) {
+        const long before = gAllocations.load(std::memory_order_relaxed);
+        status = zelkor::runCommandLine(line, out, err);
+        allocations = gAllocations.load(std::memory_order_relaxed) - before;
+    }
+    if (status != 0 && status != 3) state.SkipWithError("the run failed");
+    state.SetItemsProcessed(state.iterations() * kSamples);
+    state.counters["samples/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSamples,
+                                                     benchmark::Counter::kIsRate);
+    state.counters["threads"] = static_cast<double>(line.jobs);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["report_MB"] =
+        static_cast<double>(std::filesystem::file_size(files.report)) / (1024.0 * 1024.0);
+    state.counters["peak_rss_kb"] = static_cast<double>(peakResidentKb());
+}
+
+BENCHMARK(BM_BatchOnThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(zelkor::usableCores())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -94,7 +94,7 @@ inline ModelRun runModel(std::string_view input, std::string_view database) {
     s->files.INFILE.set("FUZZ.IN");
     ModelRun run;
     run.databaseLoaded = zelkor::loadDatabase(*s, db).ok;
-    if (run.databaseLoaded) run.ended = zelkor::runInputFile(*s, in, "FUZZ.IN");
+    if (run.databaseLoaded) run.ended = zelkor::runInputFile(*s, in, "FUZZ.IN") != zelkor::RunOutcome::Failed;
     run.console = console.text();
     run.report = report.text();
     if (lastSampleDescribed(run.report)) run.finite = resultsFinite(*s);

@@ -19,8 +19,14 @@ enum class LineRead { Line, End, TooLong };
 LineRead readLine(std::FILE* f, std::string& line, bool& failed, std::size_t maxLength,
                   const volatile std::sig_atomic_t* stop = nullptr) {
     line.clear();
+    // A stream is read by one thread at a time: its lock is taken once a line.
+    flockfile(f);
+    struct Unlock {
+        std::FILE* f;
+        ~Unlock() { funlockfile(f); }
+    } unlock{f};
     for (;;) {
-        const int c = std::fgetc(f);
+        const int c = getc_unlocked(f);
         if (c == EOF) {
             if (std::ferror(f) && errno == EINTR && (stop == nullptr || *stop == 0)) {
                 std::clearerr(f);
@@ -48,11 +54,11 @@ bool usableName(const std::string& path) { return !path.empty() && path.find('\0
 }  // namespace
 
 void ConsoleSink::put(std::string_view text, bool endLine) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fwrite(text.data(), 1, text.size(), stream_);
     if (endLine) {
-        std::fputc('\n', stdout);
+        std::fputc('\n', stream_);
     } else {
-        std::fflush(stdout);  // a prompt shows before its answer is typed
+        std::fflush(stream_);  // a prompt shows before its answer is typed
     }
 }
 
@@ -94,6 +100,7 @@ bool FileSink::open(const std::string& path) {
     failed_ = false;
     if (!usableName(path)) return false;
     file_ = std::fopen(path.c_str(), "wb");
+    owned_ = true;
     return file_ != nullptr;
 }
 
@@ -102,21 +109,30 @@ bool FileSink::openNew(const std::string& path) {
     failed_ = false;
     if (!usableName(path)) return false;
     file_ = std::fopen(path.c_str(), "wbx");  // exclusive: O_CREAT | O_EXCL, never through a link
+    owned_ = true;
     return file_ != nullptr;
+}
+
+void FileSink::openStandardOutput() {
+    close();
+    failed_ = false;
+    file_ = stdout;
+    owned_ = false;
 }
 
 bool FileSink::close() {
     if (file_ == nullptr) return !failed_;
-    if (std::fflush(file_) != 0) failed_ = true;
-    if (std::fclose(file_) != 0) failed_ = true;
+    if (std::fflush(file_) != 0 || std::ferror(file_)) failed_ = true;
+    if (owned_ && std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
     return !failed_;
 }
 
 void FileSink::put(std::string_view text, bool endLine) {
     if (file_ == nullptr) return;
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
-    if (endLine && std::fputc('\n', file_) == EOF) failed_ = true;
+    // One thread writes a sink at a time: the stream's lock is not needed.
+    if (fwrite_unlocked(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    if (endLine && putc_unlocked('\n', file_) == EOF) failed_ = true;
 }
 
 FileSource::~FileSource() { close(); }

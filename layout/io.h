@@ -50,11 +50,15 @@ protected:
     std::size_t lineNumber_ = 0;
 };
 
-// Standard output; flushed after an open line, and before the console is read, so a
-// prompt always shows before its answer is awaited.
+// Standard output (or another stream of the terminal, such as standard error);
+// flushed after an open line, and before the console is read, so a prompt
+// always shows before its answer is awaited.
 class ConsoleSink final : public Sink {
 public:
+    explicit ConsoleSink(std::FILE* stream = stdout) : stream_(stream) {}
     void put(std::string_view text, bool endLine) override;
+private:
+    std::FILE* stream_;
 };
 
 // Standard input, one line per record, held to kMaxLineLength.
@@ -86,11 +90,14 @@ public:
     // Creates the file; fails when the name is taken by anything (a file, a
     // symbolic link), so nothing existing is ever written over.
     bool openNew(const std::string& path);
+    // Writes to standard output instead of a file; close flushes it and leaves it open.
+    void openStandardOutput();
     // True when everything written so far reached the file.
     bool close();
     void put(std::string_view text, bool endLine) override;
 private:
     std::FILE* file_ = nullptr;
+    bool owned_ = true;
 };
 
 // An existing text file read from the start. A line longer than the bound ends
@@ -122,7 +129,11 @@ class StringSink final : public Sink {
 public:
     void put(std::string_view text, bool endLine) override;
     const std::string& text() const { return text_; }
-    void clear() { text_.clear(); }
+    // Empty again, and no write lost.
+    void clear() {
+        text_.clear();
+        failed_ = false;
+    }
 private:
     std::string text_;
 };

@@ -1,7 +1,31 @@
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "zelkor/run/command_line.h"
 #include "zelkor/run/driver.h"
 
-int main() {
-    layout::ConsoleSource in;
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    const zelkor::CommandLine line = zelkor::parseCommandLine(args);
     layout::ConsoleSink out;
-    return zelkor::runProgram(in, out);
+    layout::ConsoleSink err(stderr);
+    switch (line.action) {
+        case zelkor::CommandLine::Action::Dialogue: {
+            layout::ConsoleSource in;
+            return zelkor::runProgram(in, out);
+        }
+        case zelkor::CommandLine::Action::Help:
+            std::fputs(zelkor::helpText().data(), stdout);
+            return std::fflush(stdout) == 0 ? zelkor::kExitAllReported : zelkor::kExitStopped;
+        case zelkor::CommandLine::Action::Version:
+            std::printf("zelkor %s\n", ZELKOR_VERSION);
+            return std::fflush(stdout) == 0 ? zelkor::kExitAllReported : zelkor::kExitStopped;
+        case zelkor::CommandLine::Action::Error:
+            std::fprintf(stderr, "zelkor: %s\n%.*s\n", line.error.c_str(), static_cast<int>(zelkor::usageLine().size()),
+                         zelkor::usageLine().data());
+            return zelkor::kExitBadCommandLine;
+        case zelkor::CommandLine::Action::Run: return zelkor::runCommandLine(line, out, err);
+    }
+    return zelkor::kExitStopped;
 }

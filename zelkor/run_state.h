@@ -2,6 +2,7 @@
 // The model's one shared state, grouped by how long each part lives.
 // Every array is addressed by keynumber from 1 (see keyed.h).
 #include <cstdint>
+#include <limits>
 
 #include "layout/io.h"
 #include "layout/text.h"
@@ -49,6 +50,9 @@ struct RunTables {
     std::int32_t NLKALT = 0;
     Keyed<std::int32_t, kMaxAlterations> LKALT;
     std::int32_t IDLDONE = 0;
+    // Changes made by option records so far in this run: equal counts mean
+    // equal tables, so a run that keeps copies of them knows when to refresh one.
+    std::int64_t EDITS = 0;
 };
 
 // Physical constants, set by the preparation of every sample.
@@ -71,10 +75,22 @@ struct Sample {
     Keyed<double, kSpecies> CONCIN;
 };
 
+// Every entry minus infinity: ten to it is 0.
+template <int N>
+constexpr Keyed<double, N> minusInfinity() {
+    Keyed<double, N> k;
+    for (double& x : k.v) x = -std::numeric_limits<double>::infinity();
+    return k;
+}
+
 // Derived from the sample by the preparation (reset per sample).
 struct Derived {
     double TK = 0;
     Keyed<double, kReactions> LOGKT;
+    // The log K that KT is ten to: LOGKT where it lay in range, else an
+    // earlier sample's (minus infinity, K = 0, before any). The first step of a
+    // sample sets it; the second raises KT from it.
+    Keyed<double, kReactions> KTLOG = minusInfinity<kReactions>();
     Keyed<double, kReactions> KT;
     Keyed<std::int32_t, kReactions> KRANGE;
     double KW = 0;
@@ -103,10 +119,24 @@ struct Speciation {
     std::int32_t NOCONV = 1;
 };
 
+struct ReportState;
+
+// Where a run that computes its samples apart, each in a state of its own,
+// finds what earlier samples' reports left in LOGACT.
+class EarlierLogActivities {
+public:
+    virtual ~EarlierLogActivities() = default;
+    // Gives every LOGACT entry this sample's report has not set (LOGACTSET 0)
+    // the value a run in one state would hold there.
+    virtual void fill(ReportState& r) = 0;
+};
+
 // Values the report writer keeps from one report to the next.
 struct ReportState {
-    Keyed<double, kSpecies> LOGACT;  // a species below the listing floor keeps its old value
-    Keyed<double, 8> UNRAISEDM;      // M of the ratio species as listed, before the mole ratios raised them
+    Keyed<double, kSpecies> LOGACT;           // a species below the listing floor keeps its old value
+    Keyed<std::uint8_t, kSpecies> LOGACTSET;  // 1 where this sample's report set LOGACT
+    EarlierLogActivities* earlier = nullptr;  // null: the old values are still in LOGACT
+    Keyed<double, 8> UNRAISEDM;               // M of the ratio species as listed, before the mole ratios raised them
     std::int32_t DISREGARDED = 0;
 };
 
@@ -115,6 +145,7 @@ struct RunFiles {
     layout::Source* input = nullptr;    // unit 5, the input file
     layout::Sink* report = nullptr;     // unit 6, the report file
     layout::Sink* console = nullptr;    // the terminal
+    bool showProgress = true;           // the "MODEL RUNNING" and "ITERATION" lines; off when quiet
     layout::Text<11> INFILE;            // the input name as typed
 };
 

@@ -32,6 +32,8 @@ struct Options : ::testing::Test {
         b.report.clear();
         b.console.clear();
         zelkor::readSampleRecords(s);
+        // The constants themselves, as the sample's computation raises them.
+        zelkor::raiseEquilibriumConstants(s);
     }
     const std::string& report() const { return b.report.text(); }
 };

@@ -290,7 +290,14 @@ TEST_P(ModelBadInput, EndsInOrderAndKeepsTheGoodSamples) {
 
     const support::ProgramRun r = support::runIn(dir, support::binary("zelkor"), "CASE.IN\n", 60);
 
-    EXPECT_EQ(r.status, c.status);
+    // A run that completes with a sample rejected or not converged exits with 3.
+    if (c.fate == Fate::NotDescribed && c.status == 0) {
+        EXPECT_EQ(r.status, 3);
+    } else if (c.fate == Fate::Either && c.status == 0) {
+        EXPECT_TRUE(r.status == 0 || r.status == 3) << r.status;
+    } else {
+        EXPECT_EQ(r.status, c.status);
+    }
     ASSERT_GE(r.out.size(), kStop.size());
     EXPECT_EQ(r.out.substr(r.out.size() - kStop.size()), kStop) << r.out;
     EXPECT_EQ(r.err, "");

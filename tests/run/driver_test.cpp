@@ -217,7 +217,7 @@ TEST_F(Run, IterationsRunAtLeastTwiceAndAtMost25Times) {
                                 spine::endRecord();
     support::writeFile(dir / "TEST.DAT", quick + endless);
     const support::ProgramRun r = zelkor("TEST.DAT");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 3);  // a sample did not converge
     EXPECT_EQ(spine::line(r.out, 2), "     *** MODEL RUNNING . . . ITERATION   1");
     EXPECT_EQ(spine::line(r.out, 3), "     *** MODEL RUNNING . . . ITERATION   2");
     EXPECT_EQ(spine::line(r.out, 4), "     *** MODEL RUNNING . . . ITERATION   1");
@@ -238,7 +238,7 @@ TEST_F(Run, ARejectedSampleLetsTheRunGoOn) {
     const std::string good = spine::sample("GOOD SAMPLE", spine::parameterRecord(25, 7, spine::kWithDataList));
     support::writeFile(dir / "TEST.DAT", bad + good);
     const support::ProgramRun r = zelkor("TEST.DAT");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 3);  // a sample was rejected
     EXPECT_EQ(spine::line(r.out, 2), "     FAILED AT READ TEMP, ETC.");
     const std::string report = file("TEST.OUT");
     EXPECT_EQ(spine::findLineWith(report, "BAD SAMPLE"), -1);
@@ -269,7 +269,7 @@ TEST_F(Run, DamagedInputNeverCrashesOrHangs) {
         SCOPED_TRACE(c.substr(0, 40));
         support::writeFile(dir / "TEST.DAT", c);
         const support::ProgramRun r = zelkor("TEST.DAT");
-        EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status;
+        EXPECT_TRUE(r.status == 0 || r.status == 1 || r.status == 3) << r.status;
         EXPECT_EQ(r.err, "");
         ASSERT_GE(r.out.size(), kStop.size() + 1);
         EXPECT_EQ(r.out.substr(r.out.size() - kStop.size() - 1), kStop + "\n");
@@ -291,7 +291,7 @@ TEST_F(Run, ASampleRejectedByTheIterationGetsNoConvergenceLines) {
                        spine::sample("NO WATER LEFT", spine::parameterRecord(25, 7, "400111110"), concentrated) +
                            spine::sample("PLAIN WATER", spine::parameterRecord(25, 7, spine::kQuiet)));
     const support::ProgramRun r = zelkor("TEST.DAT");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 3);  // a sample was rejected
     const std::string report = file("TEST.OUT");
     EXPECT_EQ(spine::countLines(report, "  WARNING---ACTIVITY OF WATER IS NOT POSITIVE"), 1);
     EXPECT_EQ(spine::countLines(report, "    CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,"), 0);

@@ -23,6 +23,11 @@ struct Constants : ::testing::Test {
     void at(double temp) {
         s.sample.TEMP = temp;
         zelkor::vantHoffCorrection(s);
+        zelkor::raiseEquilibriumConstants(s);
+    }
+    void expressions() {
+        zelkor::applyAnalyticalExpressions(s);
+        zelkor::raiseEquilibriumConstants(s);
     }
 };
 
@@ -69,7 +74,7 @@ TEST_F(Constants, VantHoffRangeLimitIsInclusiveAndKeepsTheEarlierK) {
     s.db.LOGKTO(2) = -38;
     s.db.LOGKTO(3) = 38.5;
     s.db.LOGKTO(4) = -40;
-    s.derived.KT(3) = 7;  // from an earlier sample
+    s.derived.KTLOG(3) = std::log10(7.0);  // K = 7 from an earlier sample
     at(10);
     EXPECT_EQ(s.derived.KRANGE(1), 0);
     EXPECT_EQ(s.derived.KRANGE(2), 0);
@@ -84,7 +89,7 @@ TEST_F(Constants, VantHoffRangeLimitIsInclusiveAndKeepsTheEarlierK) {
 
 TEST_F(Constants, BuiltInExpressionsAt25Degrees) {
     at(25);
-    zelkor::applyAnalyticalExpressions(s);
+    expressions();
     // 153: -606.522 - 0.097611 T + 31286/T - 2170870/T^2 + 218.68434 log T at T = 298.16: -13.9915.
     EXPECT_NEAR(s.derived.LOGKT(153), -13.99150, 1e-4);
     // 13: -171.9065 - 0.077993 T + 2839.319/T + 71.595 log T: -8.4799.
@@ -100,7 +105,7 @@ TEST_F(Constants, BuiltInExpressionsAt25Degrees) {
 TEST_F(Constants, Reaction26AddsTheVantHoffWaterProduct) {
     at(25);
     const double kwVantHoff = s.derived.KW;  // 10^-10.5 from the fixture's R153
-    zelkor::applyAnalyticalExpressions(s);
+    expressions();
     const double expr = zelkor::analyticalLogK(s, 26, s.derived.TK);
     EXPECT_DOUBLE_EQ(s.derived.LOGKT(26), expr + std::log10(kwVantHoff));
     EXPECT_NEAR(s.derived.LOGKT(26), expr - 10.5, 1e-12);
@@ -112,7 +117,7 @@ TEST_F(Constants, AlteredReactionsKeepTheirVantHoffValue) {
     s.tables.NLKALT = 1;
     s.tables.LKALT(1) = 13;
     at(50);
-    zelkor::applyAnalyticalExpressions(s);
+    expressions();
     // R153: DH = 153%7 - 3 = 3, log K -10.5 + 3 * 0.0567046 = -10.329886.
     EXPECT_NEAR(s.derived.LOGKT(153), -10.329886, 1e-6);
     // R13: DH = 3, log K -0.5 + 0.170114 = -0.329886.

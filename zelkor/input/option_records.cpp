@@ -67,6 +67,7 @@ void alterationStage(RunState& s, OptionRecord& r, const Alteration& a) {
                 continue;
             }
             (s.db.*a.value)(k) = r.VAL(i);
+            s.tables.EDITS += 1;
             n += 1;
             (s.tables.*a.list)(n) = k;
             layout::write(*s.files.report, *a.line, k, s.db.NREACT(k), r.VAL(i));
@@ -90,6 +91,7 @@ void logkStage(RunState& s, OptionRecord& r) {
                 warnTooManyChanges(s, "LOGK EXPRESSIONS", kMaxExpressions, k);
             } else {
                 for (int j = 1; j <= 6; ++j) t.COEF(j, k) = r.VAL(j);
+                t.EDITS += 1;
                 if (!hasAnalyticalExpression(s, k)) {
                     t.NANAL += 1;
                     t.ANLIST(t.NANAL) = k;

@@ -29,6 +29,7 @@ void resetSample(RunState& s) {
     s.sp.M.fill(0);
     s.derived.LOGM.fill(0);
     s.report.DISREGARDED = 0;
+    s.report.LOGACTSET.fill(0);
 }
 
 // A record that could not be read: the sample is not computed from half-read data.

@@ -5,7 +5,7 @@ namespace zelkor {
 
 void writeIterationConsoleLine(const RunState& s) {
     static const layout::Layout kConsoleLine("(A,I3)");
-    if (s.files.console) layout::write(*s.files.console, kConsoleLine, "ITERATION ", s.sp.ITER);
+    if (s.files.console && s.files.showProgress) layout::write(*s.files.console, kConsoleLine, "ITERATION ", s.sp.ITER);
 }
 
 void writeIterationReportLine(const RunState& s) {

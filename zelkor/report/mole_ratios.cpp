@@ -16,6 +16,17 @@ void raiseRatioSpecies(RunState& s) {
         if (s.sp.M(k) < floor) {
             s.sp.M(k) = floor;
             s.report.LOGACT(k) = -30.0;
+            s.report.LOGACTSET(k) = 1;
+        }
+    }
+    // A ratio species that neither block set (a molality that is not a number)
+    // keeps an earlier sample's value, which a run computing samples apart fetches.
+    if (s.report.earlier != nullptr) {
+        for (int k : RATIOSPECIES) {
+            if (s.report.LOGACTSET(k) == 0) {
+                s.report.earlier->fill(s.report);
+                break;
+            }
         }
     }
 }

@@ -35,7 +35,10 @@ void writeSpeciesDistribution(RunState& s) {
     const int n = std::min<int>(s.NUMSP, kSpecies);
     for (int i = 1; i <= n; ++i) {
         // Rather than a value left from an earlier sample.
-        if (sp.M(i) >= MINMOL) LOGACT(i) = listedLogActivity(sp.ACT(i));
+        if (sp.M(i) >= MINMOL) {
+            LOGACT(i) = listedLogActivity(sp.ACT(i));
+            s.report.LOGACTSET(i) = 1;
+        }
     }
 
     layout::Sink& out = *s.files.report;

@@ -6,10 +6,11 @@
 
 #include "layout/layout.h"
 #include "zelkor/int_text.h"
-#include "zelkor/thermo/database.h"
-#include "zelkor/thermo/database_location.h"
+#include "zelkor/run/pipeline.h"
 #include "zelkor/run/report_name.h"
 #include "zelkor/run/sample_steps.h"
+#include "zelkor/thermo/database.h"
+#include "zelkor/thermo/database_location.h"
 #include "zelkor/thermo/run_tables.h"
 
 namespace zelkor {
@@ -24,6 +25,15 @@ void stopNotice(layout::Sink& console) {
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+int exitStatus(RunOutcome outcome) {
+    switch (outcome) {
+        case RunOutcome::AllReported: return kExitAllReported;
+        case RunOutcome::SomeNotReported: return kExitSomeNotReported;
+        case RunOutcome::Failed: return kExitStopped;
+    }
+    return kExitStopped;
 }
 
 // Asks for the input name and reads it into INFILE. The dialogue reads 11
@@ -82,6 +92,7 @@ bool inputReadable(layout::FileSource& input) {
 // The database, loaded before the report file is touched; its console lines
 // wait for their place after the report name.
 struct DatabaseRead {
+    std::string named;  // given on the command line; empty: looked for
     DatabaseLocation place;
     layout::FileSource file;  // closed after the load; it keeps where reading stopped
     bool opened = false;
@@ -91,8 +102,7 @@ struct DatabaseRead {
 };
 
 void readDatabase(RunState& s, DatabaseRead& read) {
-    // The command line's --database goes here: findDatabase(path).
-    read.place = findDatabase();
+    read.place = findDatabase(read.named);
     read.opened = !read.place.path.empty() && read.file.open(read.place.path);
     if (!read.opened) return;
     read.load = loadDatabase(s, read.file);
@@ -106,9 +116,93 @@ void reportDatabaseRead(layout::Sink& console, const DatabaseRead& read) {
         std::string_view name = read.place.path;
         if (name.starts_with("./")) name.remove_prefix(2);  // the current folder's: named as the dialogue names it
         reportLongLine(console, name, read.file);
+    } else if (!read.named.empty()) {
+        reportDatabaseFailure(console, read.load, read.named);
     } else {
         reportDatabaseFailure(console, read.load);
     }
+}
+
+// What one run reads and writes, and where its messages go.
+struct RunPlan {
+    std::string input;         // the input file
+    std::string inputShown;    // the input's name in the open failure
+    std::string report;        // the report file; empty: standard output
+    std::string reportShown;   // the report line of the dialogue; empty: none
+    std::string database;      // the database named on the command line; empty: looked for
+    layout::Sink* console;     // per-sample lines
+    layout::Sink* errors;      // messages of an error that stops the run
+    bool dialogue = false;     // ends with the closing notice
+    int jobs = 1;
+};
+
+// Opens the files, loads the database, runs the samples and closes the files.
+// What can keep the run from starting is settled before the report file is
+// created or truncated: such a run leaves an older report as it was.
+int runPlan(RunState& s, const RunPlan& plan) {
+    static const layout::Layout kOpenFailed(
+        "(5X,'ERROR ON OPENING FILE ',A,'.',/,5X,                         "
+        "'PERHAPS THE FILENAME WAS MISTYPED -- TRY AGAIN.')");
+    static const layout::Layout kWouldReplace("(5X,'ERROR --- THE REPORT FILE ',A,' WOULD REPLACE THE INPUT FILE.')");
+    static const layout::Layout kCreateFailed("(5X,'ERROR ON CREATING FILE ',A,'.')");
+    static const layout::Layout kWriteFailed("(5X,'ERROR ON WRITING FILE ',A,'.')");
+    // The name takes 12 columns, right-aligned; a folder part may need more.
+    static const layout::Layout kShowName("(10X,'OUTPUT WILL APPEAR IN A FILE NAMED ',A,'.')");
+
+    layout::Sink& errors = *plan.errors;
+    const auto stop = [&](int status) {
+        if (plan.dialogue) stopNotice(errors);
+        return status;
+    };
+    layout::FileSource input;
+    if (plan.input.empty() || !input.open(plan.input)) {
+        layout::write(errors, kOpenFailed, plan.inputShown);
+        return stop(kExitStopped);
+    }
+    if (!plan.report.empty() && sameFile(plan.input, plan.report)) {
+        layout::write(errors, kWouldReplace, plan.report);
+        return stop(kExitStopped);
+    }
+    const bool readable = inputReadable(input);
+    DatabaseRead database;
+    database.named = plan.database;
+    readDatabase(s, database);
+    layout::FileSink report;
+    if (readable && database.ok()) {
+        if (plan.report.empty()) {
+            report.openStandardOutput();
+        } else if (!report.open(plan.report)) {
+            layout::write(errors, kCreateFailed, plan.report);
+            return stop(kExitStopped);
+        }
+    }
+    if (!plan.reportShown.empty()) layout::write(*plan.console, kShowName, plan.reportShown);
+    if (!database.ok()) {
+        reportDatabaseRead(errors, database);
+        return stop(kExitStopped);
+    }
+    if (!readable) {
+        inputReadCleanly(input, plan.input, errors);
+        return stop(kExitStopped);
+    }
+
+    s.files.console = plan.console;
+    s.files.report = &report;
+    int status = exitStatus(runInputFile(s, input, plan.input, plan.jobs, &errors));
+    if (!report.close()) {
+        layout::write(errors, kWriteFailed, plan.report.empty() ? "-" : plan.report);
+        status = kExitStopped;
+    }
+    return stop(status);
+}
+
+// The report of a command-line run named as the dialogue names it, from the
+// input's own file name (the rule reads no further than its ninth column),
+// beside the input.
+std::string reportBeside(const std::string& input) {
+    const std::filesystem::path path(input);
+    const ReportName name = reportNameFor(layout::Text<11>(path.filename().string()));
+    return (path.parent_path() / name.file()).string();
 }
 
 }  // namespace
@@ -117,78 +211,48 @@ void initRun(RunState& s) {
     setStartOfRun(s);
 }
 
-bool runInputFile(RunState& s, layout::FileSource& input, const std::string& path) {
+RunOutcome runInputFile(RunState& s, layout::FileSource& input, const std::string& path, int jobs,
+                        layout::Sink* errors) {
     s.files.input = &input;
-    const bool ended = runSamples(s);
+    const RunOutcome outcome = jobs > 1 ? runPipeline(s, jobs) : runSamples(s);
     input.close();
-    const bool clean = inputReadCleanly(input, path, *s.files.console);
-    return ended && clean;
+    const bool clean = inputReadCleanly(input, path, errors != nullptr ? *errors : *s.files.console);
+    return clean ? outcome : RunOutcome::Failed;
 }
 
 int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
-    static const layout::Layout kOpenFailed(
-        "(5X,'ERROR ON OPENING FILE ',A11,'.',/,5X,                         "
-        "'PERHAPS THE FILENAME WAS MISTYPED -- TRY AGAIN.')");
-    static const layout::Layout kWouldReplace("(5X,'ERROR --- THE REPORT FILE ',A,' WOULD REPLACE THE INPUT FILE.')");
-    static const layout::Layout kCreateFailed("(5X,'ERROR ON CREATING FILE ',A,'.')");
-    static const layout::Layout kWriteFailed("(5X,'ERROR ON WRITING FILE ',A,'.')");
-    // The name takes 12 columns, right-aligned; a folder part may need more.
-    static const layout::Layout kShowName("(10X,'OUTPUT WILL APPEAR IN A FILE NAMED ',A,'.')");
-
     RunState s;
     initRun(s);
     s.files.console = &consoleOut;
-
     if (!readInputName(consoleIn, consoleOut, s.files.INFILE)) {
         stopNotice(consoleOut);
-        return 1;
+        return kExitStopped;
     }
     const ReportName name = reportNameFor(s.files.INFILE);
-    const std::string inputPath(s.files.INFILE.trimmed());
-    const std::string reportPath = name.file();
+    RunPlan plan;
+    plan.input = s.files.INFILE.trimmed();
+    plan.inputShown = s.files.INFILE.view();
+    plan.report = name.file();
+    plan.reportShown = name.shown();
+    plan.console = plan.errors = &consoleOut;
+    plan.dialogue = true;
+    return runPlan(s, plan);
+}
 
-    layout::FileSource input;
-    if (inputPath.empty() || !input.open(inputPath)) {
-        layout::write(consoleOut, kOpenFailed, s.files.INFILE);
-        stopNotice(consoleOut);
-        return 1;
-    }
-    if (sameFile(inputPath, reportPath)) {
-        layout::write(consoleOut, kWouldReplace, reportPath);
-        stopNotice(consoleOut);
-        return 1;
-    }
-    // What can keep the run from starting is settled before the report file
-    // is created or truncated: such a run leaves an older report as it was.
-    const bool readable = inputReadable(input);
-    DatabaseRead database;
-    readDatabase(s, database);
-    layout::FileSink report;
-    if (readable && database.ok() && !report.open(reportPath)) {
-        layout::write(consoleOut, kCreateFailed, reportPath);
-        stopNotice(consoleOut);
-        return 1;
-    }
-    layout::write(consoleOut, kShowName, name.shown());
-    if (!database.ok()) {
-        reportDatabaseRead(consoleOut, database);
-        stopNotice(consoleOut);
-        return 1;
-    }
-    if (!readable) {
-        inputReadCleanly(input, inputPath, consoleOut);
-        stopNotice(consoleOut);
-        return 1;
-    }
+int runCommandLine(const CommandLine& line, layout::Sink& standardOutput, layout::Sink& standardError) {
+    RunState s;
+    initRun(s);
+    s.files.INFILE.set(std::filesystem::path(line.input).filename().string());
+    s.files.showProgress = !line.quiet;
 
-    s.files.report = &report;
-    bool ok = runInputFile(s, input, inputPath);
-    if (!report.close()) {
-        layout::write(consoleOut, kWriteFailed, reportPath);
-        ok = false;
-    }
-    stopNotice(consoleOut);
-    return ok ? 0 : 1;
+    RunPlan plan;
+    plan.input = plan.inputShown = line.input;
+    plan.report = line.output == "-" ? std::string() : line.output.empty() ? reportBeside(line.input) : line.output;
+    plan.database = line.database;
+    plan.console = line.output == "-" ? &standardError : &standardOutput;
+    plan.errors = &standardError;
+    plan.jobs = line.jobs > 0 ? line.jobs : usableCores();
+    return runPlan(s, plan);
 }
 
 }  // namespace zelkor

@@ -5,6 +5,7 @@
 #include "zelkor/report/opening_blocks.h"
 #include "zelkor/speciation/iteration.h"
 #include "zelkor/speciation/redox.h"
+#include "zelkor/thermo/equilibrium_constants.h"
 
 namespace zelkor {
 
@@ -19,6 +20,7 @@ public:
 }  // namespace
 
 PrepOutcome prepareMolalities(RunState& s) {
+    raiseEquilibriumConstants(s);
     convertUnits(s);
     if (s.ISKIP == 1) return PrepOutcome::Rejected;
     formTotals(s);

@@ -7,8 +7,9 @@ namespace zelkor {
 
 enum class PrepOutcome { Ready, Rejected };
 
-// The preparation after the records (read by startSample): units, totals, redox
-// start and checks; a rejected sample also has ISKIP = 1.
+// The preparation after the records (read by startSample): the equilibrium
+// constants, units, totals, redox start and checks; a rejected sample also has
+// ISKIP = 1.
 PrepOutcome prepareMolalities(RunState& s);
 
 // Eh and the starting pe, the opening report blocks, the pH and charge-balance

@@ -69,7 +69,7 @@ SampleEnd finishSample(RunState& s) {
     if (prepareMolalities(s) == PrepOutcome::Rejected) return SampleEnd::Rejected;
     set(s);
     for (;;) {
-        layout::write(*s.files.console, kRunning, "*** MODEL RUNNING . . . ");
+        if (s.files.showProgress) layout::write(*s.files.console, kRunning, "*** MODEL RUNNING . . . ");
         const IterationOutcome step = model(s);
         if (step == IterationOutcome::Rejected) return SampleEnd::Rejected;
         if (s.sp.ITER >= kIterationLimit) {
@@ -83,13 +83,16 @@ SampleEnd finishSample(RunState& s) {
     }
 }
 
-bool runSamples(RunState& s, SampleHook* hook) {
+RunOutcome runSamples(RunState& s, SampleHook* hook) {
+    RunTally tally;
     for (;;) {
         const SampleStart start = startSample(s);
-        if (start == SampleStart::End) return true;
+        tally.started(start);
+        if (start == SampleStart::End) return tally.outcome();
         const SampleEnd end = start == SampleStart::Ready ? finishSample(s) : SampleEnd::Rejected;
+        if (start == SampleStart::Ready) tally.finished(end);
         if (hook != nullptr) hook->sampleDone(s, start, end);
-        if (start == SampleStart::Failed) return false;
+        if (start == SampleStart::Failed) return tally.outcome();
     }
 }
 

@@ -10,7 +10,7 @@ namespace zelkor {
 enum class SampleStart {
     Ready,     // records read; the sample can be computed
     Rejected,  // a record could not be read; the report says why
-    End,       // the input ended where a title would start
+    End,       // the input ended where a title would start (or after a blank last line)
     Failed,    // the title could not be read; the console says so and the run ends
 };
 
@@ -26,8 +26,36 @@ SampleStart startSample(RunState& s);
 // Units, totals, redox start, checks, the iteration and the report.
 SampleEnd finishSample(RunState& s);
 
+// How a run of samples ended, whichever way its samples were computed.
+enum class RunOutcome {
+    AllReported,     // every sample reported in full
+    SomeNotReported, // at least one sample rejected or not converged
+    Failed,          // a title could not be read: the run stopped there
+};
+
+// Tells the outcome of a run from the outcomes of its samples, in any order.
+class RunTally {
+public:
+    void started(SampleStart start) {
+        if (start == SampleStart::Rejected) notReported_ = true;
+        if (start == SampleStart::Failed) failed_ = true;
+    }
+    void finished(SampleEnd end) {
+        if (end != SampleEnd::Converged) notReported_ = true;
+    }
+    RunOutcome outcome() const {
+        if (failed_) return RunOutcome::Failed;
+        return notReported_ ? RunOutcome::SomeNotReported : RunOutcome::AllReported;
+    }
+private:
+    bool notReported_ = false;
+    bool failed_ = false;
+};
+
 // Told of every sample the loop meets, once its steps are done. The end is
-// meaningful only when the start was Ready.
+// meaningful only when the start was Ready. A parallel run (pipeline.h) tells
+// it on one thread, in input order, once the sample's text has reached the
+// run's sinks; s is then that sample's own state.
 class SampleHook {
 public:
     virtual ~SampleHook() = default;
@@ -35,7 +63,7 @@ public:
 };
 
 // Every sample of the open input in order, until the input ends at a title
-// (true) or a title cannot be read (false, after telling the hook).
-bool runSamples(RunState& s, SampleHook* hook = nullptr);
+// or a title cannot be read (Failed, after telling the hook).
+RunOutcome runSamples(RunState& s, SampleHook* hook = nullptr);
 
 }  // namespace zelkor

@@ -40,9 +40,9 @@ void reportMissingDatabase(layout::Sink& console, const std::vector<std::string>
     for (const std::string& place : lookedIn) layout::write(console, kPlace, place);
 }
 
-void reportDatabaseFailure(layout::Sink& console, const DatabaseLoad& load) {
-    static const layout::Layout kFailure("(5X,'ERROR READING ZELKOR.DAT AT ',A,' STATEMENT ',A)");
-    layout::write(console, kFailure, load.inSpecies ? "SPECIES" : "REACTION", IntText(load.statement).view());
+void reportDatabaseFailure(layout::Sink& console, const DatabaseLoad& load, std::string_view name) {
+    static const layout::Layout kFailure("(5X,'ERROR READING ',A,' AT ',A,' STATEMENT ',A)");
+    layout::write(console, kFailure, name, load.inSpecies ? "SPECIES" : "REACTION", IntText(load.statement).view());
 }
 
 }  // namespace zelkor

@@ -31,9 +31,8 @@ void vantHoffCorrection(RunState& s) {
         const bool out = d.LOGKT(i) < f32(-38) || d.LOGKT(i) > f32(38);
         d.KRANGE(i) = out ? 1 : 0;
         // Out of range: K keeps its value from an earlier sample (0 at first).
-        if (!out) d.KT(i) = std::pow(10.0, d.LOGKT(i));
+        if (!out) d.KTLOG(i) = d.LOGKT(i);
     }
-    d.KW = d.KT(kWaterReaction);
 }
 
 double analyticalLogK(const RunState& s, int r, double t) {
@@ -50,15 +49,22 @@ bool hasAnalyticalExpression(const RunState& s, int r) {
 void applyAnalyticalExpressions(RunState& s) {
     const RunTables& t = s.tables;
     Derived& d = s.derived;
+    // The water product of the van 't Hoff step, whatever the expressions do to it.
+    const double kwLog = d.KTLOG(kWaterReaction);
     for (int k = 1; k <= t.NANAL && k <= kMaxExpressions; ++k) {
         const int r = t.ANLIST(k);
         if (!Keyed<double, kReactions>::inRange(r)) continue;
         // An altered enthalpy or 25-degree log K makes the van 't Hoff value stand.
         if (listed(t.DHALT, t.NDHALT, r) || listed(t.LKALT, t.NLKALT, r)) continue;
         d.LOGKT(r) = analyticalLogK(s, r, d.TK);
-        if (r == kReactionWithKw) d.LOGKT(r) += std::log10(d.KW);
-        d.KT(r) = std::pow(10.0, d.LOGKT(r));
+        if (r == kReactionWithKw) d.LOGKT(r) += std::log10(std::pow(10.0, kwLog));
+        d.KTLOG(r) = d.LOGKT(r);
     }
+}
+
+void raiseEquilibriumConstants(RunState& s) {
+    Derived& d = s.derived;
+    for (int i = 1; i <= s.NUMRX; ++i) d.KT(i) = std::pow(10.0, d.KTLOG(i));
     d.KW = d.KT(kWaterReaction);
 }
 }  // namespace zelkor

@@ -10,6 +10,7 @@ void setStartOfRun(RunState& s) {
     s.NUMRX = kReactions;
     RunTables& t = s.tables;
     t.IDLDONE = 0;
+    t.EDITS = 0;
     t.NDHALT = 0;
     t.NLKALT = 0;
     t.DHALT.fill(0);

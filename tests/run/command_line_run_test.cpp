@@ -1,0 +1,168 @@
+// The program run from its command line: where the report and the console
+// lines go, the exit statuses, and the command-line errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/common/model_fixtures.h"
+#include "tests/common/program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kUsage = "usage: zelkor [-h] [--version] [-q] [-j N] [-d FILE] [-o FILE] INPUT\n";
+
+struct CommandLineRun : ::testing::Test {
+    fs::path dir = support::scratchDir("command-line");
+    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { support::writeFile(dir / "ZELKOR.DAT", spine::fixtureDatabase()); }
+    support::ProgramRun zelkor(const std::vector<std::string>& args, const std::string& stdinText = "") {
+        std::vector<std::string> command{support::binary("zelkor")};
+        command.insert(command.end(), args.begin(), args.end());
+        return support::runCommand(dir, command, stdinText);
+    }
+    std::string file(const std::string& name) { return support::readFile(dir / name); }
+    // The dialogue's report of the same input, for comparison.
+    std::string dialogueReport(const std::string& input) {
+        const support::ProgramRun r = support::runIn(dir, support::binary("zelkor"), input + "\n");
+        return r.out;
+    }
+};
+
+std::string goodSample(const std::string& title) {
+    return spine::sample(title, spine::parameterRecord(25, 7, spine::kQuiet));
+}
+
+std::string rejectedSample() {
+    return "BAD SAMPLE\n  25.0x\n" + spine::concentrationRecord({0, 0, 0, 0, 0, 0}) +
+           spine::concentrationRecord({0, 0, 0, 0, 0, 0}) + spine::endRecord();
+}
+
+TEST_F(CommandLineRun, TheReportGoesWhereTheDialoguePutsItUnlessNamed) {
+    support::writeFile(dir / "TEST.DAT", goodSample("FIRST") + rejectedSample() + goodSample("SECOND"));
+    const std::string typed = dialogueReport("TEST.DAT");
+    const std::string dialogue = file("TEST.OUT");
+    fs::remove(dir / "TEST.OUT");
+
+    // Console lines as in the dialogue, without its prompt, report name and closing notice.
+    support::ProgramRun r = zelkor({"TEST.DAT"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(file("TEST.OUT"), dialogue);
+    const std::string framed = "          NAME THE INPUT DATA FILE TO BE USED FOR THIS RUN:\n"
+                               "          OUTPUT WILL APPEAR IN A FILE NAMED     TEST.OUT.\n" +
+                               r.out + "Stop - Program terminated.\n";
+    EXPECT_EQ(framed, typed);
+    EXPECT_EQ(r.err, "");
+
+    r = zelkor({"-j", "4", "--output", "NAMED.TXT", "TEST.DAT"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(file("NAMED.TXT"), dialogue);
+
+    // To standard output: the console lines move to standard error.
+    const support::ProgramRun toScreen = zelkor({"TEST.DAT", "-o", "-"});
+    EXPECT_EQ(toScreen.status, 3);
+    EXPECT_EQ(toScreen.out, dialogue);
+    EXPECT_EQ(toScreen.err, r.out);
+}
+
+TEST_F(CommandLineRun, AReportBesideAnInputInAnotherFolder) {
+    fs::create_directory(dir / "sub");
+    support::writeFile(dir / "sub" / "WELLS.IN", goodSample("A WELL"));
+    const support::ProgramRun r = zelkor({"-q", "sub/WELLS.IN"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(file("sub/WELLS.OUT").find("A WELL"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "WELLS.OUT"));
+}
+
+TEST_F(CommandLineRun, QuietLeavesOutTheProgressLinesOnly) {
+    support::writeFile(dir / "TEST.DAT", goodSample("FIRST") + rejectedSample());
+    const support::ProgramRun loud = zelkor({"TEST.DAT"});
+    EXPECT_NE(loud.out.find("*** MODEL RUNNING . . . ITERATION   1"), std::string::npos);
+    for (const std::string jobs : {"1", "3"}) {
+        const support::ProgramRun quiet = zelkor({"--quiet", "-j", jobs, "TEST.DAT"});
+        EXPECT_EQ(quiet.status, 3);
+        EXPECT_EQ(quiet.out, "     FAILED AT READ TEMP, ETC.\n");
+    }
+}
+
+TEST_F(CommandLineRun, ADatabaseNamedOnTheCommandLine) {
+    fs::rename(dir / "ZELKOR.DAT", dir / "OTHER.DB");
+    support::writeFile(dir / "TEST.DAT", goodSample("FIRST"));
+    support::ProgramRun r = zelkor({"-q", "-d", "OTHER.DB", "TEST.DAT"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // A database named is the only place looked in.
+    r = zelkor({"-q", "-d", "NONE.DB", "TEST.DAT"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "     ERROR ON OPENING FILE ZELKOR.DAT.\n"
+              "     THE THERMOCHEMICAL DATABASE WAS LOOKED FOR IN:\n"
+              "          NONE.DB\n");
+    support::writeFile(dir / "SHORT.DB", "'S1' 0 1.5 4.0\n");
+    r = zelkor({"-q", "-d", "SHORT.DB", "TEST.DAT"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "     ERROR READING SHORT.DB AT SPECIES STATEMENT 2\n");
+}
+
+TEST_F(CommandLineRun, EveryExitStatus) {
+    support::writeFile(dir / "GOOD.DAT", goodSample("FIRST") + goodSample("SECOND"));
+    support::writeFile(dir / "MIXED.DAT", goodSample("FIRST") + rejectedSample());
+    support::writeFile(dir / "EMPTY.DAT", "");
+    fs::create_directory(dir / "FOLDER.IN");
+    fs::create_directory(dir / "BLOCKED.OUT");
+    support::writeFile(dir / "BLOCKED.DAT", goodSample("FIRST"));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"-q", "GOOD.DAT"}, 0, ""},
+        {{"-q", "EMPTY.DAT"}, 0, ""},
+        {{"-q", "-j", "2", "MIXED.DAT"}, 3, ""},
+        {{"-q", "MISSING.DAT"}, 1,
+         "     ERROR ON OPENING FILE MISSING.DAT.\n     PERHAPS THE FILENAME WAS MISTYPED -- TRY AGAIN.\n"},
+        {{"-q", "FOLDER.IN", "-o", "F.OUT"}, 1, "     ERROR ON READING FILE FOLDER.IN.\n"},
+        {{"-q", "BLOCKED.DAT"}, 1, "     ERROR ON CREATING FILE BLOCKED.OUT.\n"},
+        {{"-q", "GOOD.DAT", "-o", "GOOD.DAT"}, 1,
+         "     ERROR --- THE REPORT FILE GOOD.DAT WOULD REPLACE THE INPUT FILE.\n"},
+        {{"-q", "GOOD.DAT", "-o", "/dev/full"}, 1, "     ERROR ON WRITING FILE /dev/full.\n"},
+        {{"-j", "0", "GOOD.DAT"}, 2,
+         "zelkor: the number of jobs must be a whole number from 1 to 1024, not '0'\n" + kUsage},
+        {{"--jobs", "many", "GOOD.DAT"}, 2,
+         "zelkor: the number of jobs must be a whole number from 1 to 1024, not 'many'\n" + kUsage},
+        {{"-z", "GOOD.DAT"}, 2, "zelkor: unknown option '-z'\n" + kUsage},
+        {{"GOOD.DAT", "--output"}, 2, "zelkor: option '--output' needs a value\n" + kUsage},
+        {{"GOOD.DAT", "MIXED.DAT"}, 2, "zelkor: more than one input file given ('GOOD.DAT' and 'MIXED.DAT')\n" + kUsage},
+        {{"-q"}, 2, "zelkor: no input file given\n" + kUsage},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const support::ProgramRun r = zelkor(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        if (c.status == 2) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    // The input survives a run that would have replaced it.
+    EXPECT_EQ(file("GOOD.DAT"), goodSample("FIRST") + goodSample("SECOND"));
+}
+
+TEST_F(CommandLineRun, HelpAndVersion) {
+    support::ProgramRun r = zelkor({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: zelkor [OPTIONS] INPUT\n", 0), 0u);
+    EXPECT_NE(r.out.find("Exit status:"), std::string::npos);
+    EXPECT_EQ(zelkor({"-h", "ANY.DAT"}).out, r.out);
+    r = zelkor({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("zelkor ") + ZELKOR_VERSION + "\n");
+}
+
+}  // namespace
