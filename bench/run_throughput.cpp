@@ -15,10 +15,12 @@
 // figure on 8 threads, 100,000 samples/s on all.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -26,10 +28,8 @@
 #include <string>
 #include <string_view>
 
-#include <filesystem>
-#include <unistd.h>
-
 #include "layout/io.h"
+#include "tests/common/balanced_water.h"
 #include "zelkor/run/command_line.h"
 #include "zelkor/run/driver.h"
 #include "zelkor/run_state.h"
@@ -112,15 +112,7 @@ private:
         const double fe = g.next(0, 1) < 0.3 ? g.next(0.005, 0.5) : 0.0;
         const double po4 = g.next(0, 1) < 0.3 ? g.next(0.01, 0.3) : 0.0;
         // Chloride closes the charge balance within a few per cent.
-        const double cations = ca / 20.04 + mg / 12.155 + na / 22.99 + k / 39.10;
-        double anions = hco3 / 61.017 + so4 / 48.03;
-        if (anions > 0.9 * cations) {
-            const double scale = 0.6 * cations / anions;
-            hco3 *= scale;
-            so4 *= scale;
-            anions *= scale;
-        }
-        const double cl = (cations - anions) * 35.453 * g.next(0.95, 1.05);
+        const double cl = support::balancingChloride(ca, mg, na, k, hco3, so4, g.next(0.95, 1.05));
 
         put(0, std::snprintf(text_[0], kWidth, "GENERATED WATER %-64d", sample_ + 1));
         // TEMP PH EH EHCAL ZOBELL DENS DOX, units 2 (mg/L), correction A, pe

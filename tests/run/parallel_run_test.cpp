@@ -2,7 +2,9 @@
 // the report and the console lines, in input order, whatever the input holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "tests/common/program_run.h"
 #include "tests/run/varied_input.h"
 #include "zelkor/run/driver.h"
+#include "zelkor/report/report_parts.h"
+#include "zelkor/report/report_tables.h"
 #include "zelkor/run/pipeline.h"
 #include "zelkor/thermo/database.h"
 
@@ -138,6 +142,36 @@ TEST(ParallelRun, TheHookIsToldOfEverySampleInOrder) {
             EXPECT_TRUE(recorder.seen == expected);
         }
     }
+}
+
+// A ratio species whose molality is not a number keeps an earlier report's
+// log activity; a run computing samples apart is asked for it then, and only then.
+TEST(ParallelRun, TheRatioBlockAsksForALogActivityOnlyWhenItSetNone) {
+    struct Earlier final : zelkor::EarlierLogActivities {
+        int asked = 0;
+        void fill(zelkor::ReportState& r) override {
+            ++asked;
+            for (int i = 1; i <= zelkor::kSpecies; ++i)
+                if (r.LOGACTSET(i) == 0) r.LOGACT(i) = -7.25;
+        }
+    } earlier;
+    auto s = std::make_unique<zelkor::RunState>();
+    s->report.earlier = &earlier;
+    for (int k : zelkor::RATIOSPECIES) {
+        s->sp.M(k) = 1e-3;
+        s->report.LOGACTSET(k) = 1;  // set by the distribution of species
+    }
+    zelkor::raiseRatioSpecies(*s);
+    EXPECT_EQ(earlier.asked, 0);
+
+    s->sp.M(3) = std::nan("");
+    s->report.LOGACTSET(3) = 0;
+    s->sp.M(4) = 0;  // below the floor: the block sets -30 itself
+    s->report.LOGACTSET(4) = 0;
+    zelkor::raiseRatioSpecies(*s);
+    EXPECT_EQ(earlier.asked, 1);
+    EXPECT_EQ(s->report.LOGACT(3), -7.25);
+    EXPECT_EQ(s->report.LOGACT(4), -30.0);
 }
 
 // The program itself: -j 1 and -j 8 write the same report and console lines.

@@ -5,6 +5,7 @@
 // that are rejected or do not converge, and log K values driven out of range.
 #include <string>
 
+#include "tests/common/balanced_water.h"
 #include "tests/robustness/model_inputs.h"
 
 namespace parallel {
@@ -58,15 +59,7 @@ inline std::string variedSample(int k) {
     const double ca = d.next(5, 120), mg = d.next(1, 40), na = d.next(2, 150), kk = d.next(0.5, 12);
     double hco3 = d.next(30, 300), so4 = d.next(2, 120);
     // Chloride closes the charge balance within a few per cent, so the data checks pass.
-    const double cations = ca / 20.04 + mg / 12.155 + na / 22.99 + kk / 39.10;
-    double anions = hco3 / 61.017 + so4 / 48.03;
-    if (anions > 0.9 * cations) {
-        const double shrink = 0.6 * cations / anions;
-        hco3 *= shrink;
-        so4 *= shrink;
-        anions *= shrink;
-    }
-    const double cl = (cations - anions) * 35.453 * d.next(0.95, 1.05);
+    const double cl = support::balancingChloride(ca, mg, na, kk, hco3, so4, d.next(0.95, 1.05));
     const double sio2 = d.next(3, 40), fe = d.pick(3) == 0 ? d.next(0.005, 0.5) : 0;
     const double sr = d.next(0, 0.5), f = d.next(0, 1);
     // Formula weight and charge of each input in record order: Ca Mg Na K Cl SO4, HCO3 SiO2 Fe PO4 Sr F.
