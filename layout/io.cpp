@@ -6,6 +6,8 @@ namespace layout {
 
 namespace {
 
+constexpr std::size_t kWriteBuffer = std::size_t{1} << 20;
+
 // Drops the carriage return of a line written on another system.
 void stripCarriageReturn(std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -101,6 +103,8 @@ bool FileSink::open(const std::string& path) {
     if (!usableName(path)) return false;
     file_ = std::fopen(path.c_str(), "wb");
     owned_ = true;
+    // Reports run to megabytes: large writes keep the system calls few.
+    if (file_ != nullptr) std::setvbuf(file_, nullptr, _IOFBF, kWriteBuffer);
     return file_ != nullptr;
 }
 

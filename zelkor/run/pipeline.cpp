@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    static constexpr int kSpins = 256;  // a few microseconds: no more CPU taken from others
+    static constexpr int kSpins = 2000;  // a few microseconds: no more CPU taken from others
 
     static void pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -106,7 +106,7 @@ public:
     RunOutcome run() {
         const int jobs = jobs_;
         if (jobs == 1) return runInline();
-        makeSlots(static_cast<std::size_t>(4 * jobs));
+        makeSlots(static_cast<std::size_t>(16 * jobs));
         std::vector<std::thread> workers;
         try {
             for (int k = 0; k < jobs; ++k) workers.emplace_back([this] { work(); });
