@@ -9,10 +9,10 @@
 // peak resident memory, which must not grow with the number of samples.
 //
 // BM_BatchOnThreads: the same 10,000 samples as whole runs of the program's
-// command line, input read from a file and the full report (data list and
-// iterations as the input asks) written to a file, on 1, 2, 4, 8 and all the
-// cores the process may use. Goals on 15 cores: 6 times the one-thread
-// figure on 8 threads, 100,000 samples/s on all.
+// command line, input read from a file and the full report written to a file
+// (about 94 MB), on 1, 2, 4, 8 and all the cores the process may use; and the
+// same with the report sent to /dev/null. Goals on 15 cores: 6 times the
+// one-thread figure on 8 threads, 100,000 samples/s on all.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -245,7 +245,9 @@ void BM_BatchOnThreads(benchmark::State& state) {
     zelkor::CommandLine line;
     line.action = zelkor::CommandLine::Action::Run;
     line.input = files.input;
-    line.output = files.report;
+    // The second argument 0 writes the report to a file; 1 to /dev/null, which
+    // shows what the computing alone reaches where the file system is slower.
+    line.output = state.range(1) == 0 ? files.report : "/dev/null";
     line.database = files.database;
     line.jobs = static_cast<int>(state.range(0));
     line.quiet = true;
@@ -263,17 +265,15 @@ void BM_BatchOnThreads(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate);
     state.counters["threads"] = static_cast<double>(line.jobs);
     state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["report_MB"] =
-        static_cast<double>(std::filesystem::file_size(files.report)) / (1024.0 * 1024.0);
+    if (state.range(1) == 0)
+        state.counters["report_MB"] =
+            static_cast<double>(std::filesystem::file_size(files.report)) / (1024.0 * 1024.0);
     state.counters["peak_rss_kb"] = static_cast<double>(peakResidentKb());
 }
 
 BENCHMARK(BM_BatchOnThreads)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(zelkor::usableCores())
+    ->ArgsProduct({{1, 2, 4, 8, zelkor::usableCores()}, {0, 1}})
+    ->ArgNames({"threads", "null"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

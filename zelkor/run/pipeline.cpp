@@ -73,7 +73,9 @@ public:
     }
 
 private:
-    static constexpr int kSpins = 2000;  // a few microseconds: no more CPU taken from others
+    // Some tens of microseconds: longer than a handoff in a busy run, short
+    // enough to leave the cores to others when the run waits on its file.
+    static constexpr int kSpins = 2000;
 
     static void pause() {
 #if defined(__x86_64__) || defined(__i386__)
