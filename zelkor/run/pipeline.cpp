@@ -28,6 +28,7 @@
 //   writer alone touches the run's files, and tells the hook, in input order.
 #include "zelkor/run/pipeline.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -108,7 +109,9 @@ public:
     RunOutcome run() {
         const int jobs = jobs_;
         if (jobs == 1) return runInline();
-        makeSlots(static_cast<std::size_t>(16 * jobs));
+        // Sixteen samples in flight per thread ride out a slow sample and a late
+        // wake-up; past 256 slots, two per thread keep every thread fed.
+        makeSlots(static_cast<std::size_t>(std::min(16 * jobs, std::max(256, 2 * jobs))));
         std::vector<std::thread> workers;
         try {
             for (int k = 0; k < jobs; ++k) workers.emplace_back([this] { work(); });
