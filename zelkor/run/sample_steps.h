@@ -55,7 +55,8 @@ private:
 // Told of every sample the loop meets, once its steps are done. The end is
 // meaningful only when the start was Ready. A parallel run (pipeline.h) tells
 // it on one thread, in input order, once the sample's text has reached the
-// run's sinks; s is then that sample's own state.
+// run's sinks; s is then that sample's own state, which the hook only reads
+// (the reader may be copying its tables at that moment).
 class SampleHook {
 public:
     virtual ~SampleHook() = default;
