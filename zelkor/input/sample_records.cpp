@@ -12,6 +12,7 @@
 #include "zelkor/input/input_warnings.h"
 #include "zelkor/input/option_records.h"
 #include "zelkor/input/sample_input.h"
+#include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
 
@@ -60,7 +61,7 @@ bool readSampleRecords(RunState& s) {
     static const layout::Layout kSpacing("(//)");
     static const layout::Layout kParameters(input_format::kParameterRecord);
     static const layout::Layout kParametersFailed("(5X,'FAILED AT READ TEMP, ETC.')");
-    static const layout::Layout kTitle("(1H1,(A80),//)");
+    static const layout::Layout kTitle(report_layouts::kTitle);
     static const layout::Layout kConcentrations(input_format::kConcentrationRecord);
     static const layout::Layout kFirstFailed("(5X,'FAILED AT CUNITS1')");
     static const layout::Layout kSecondFailed("(5X,'FAILED AT CUNITS2')");

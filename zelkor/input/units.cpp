@@ -4,6 +4,7 @@
 #include "layout/layout.h"
 #include "zelkor/f32.h"
 #include "zelkor/input/sample_input.h"
+#include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
 
@@ -42,10 +43,10 @@ int firstNegative(const RunState& s) {
 }  // namespace
 
 void convertUnits(RunState& s) {
-    static const layout::Layout kUnknownUnits("(1X,'INPUT ERROR---UNITS OF CONCENTRATION ARE NOT KNOWN',/ //)");
-    static const layout::Layout kNoDensity("(1X,'INPUT ERROR---DENSITY IS NOT POSITIVE',/ //)");
-    static const layout::Layout kNoWater("(1X,'INPUT ERROR---DISSOLVED SOLIDS LEAVE NO WATER',/ //)");
-    static const layout::Layout kNegative("(1X,'INPUT ERROR---CONCENTRATION OF ',A,' IS NEGATIVE',/ //)");
+    static const layout::Layout kUnknownUnits(report_layouts::kUnknownUnits);
+    static const layout::Layout kNoDensity(report_layouts::kNoDensity);
+    static const layout::Layout kNoWater(report_layouts::kNoWater);
+    static const layout::Layout kNegative(report_layouts::kNegativeConcentration);
     auto& c = s.sample.CONCIN;
     const auto& insp = s.tables.INSP;
     int code = s.sample.FLAG;

@@ -1,13 +1,12 @@
 #include "layout/layout.h"
 #include "zelkor/report/opening_blocks.h"
 #include "zelkor/thermo/equilibrium_constants.h"
+#include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
 
 void printDataList(RunState& s) {
-    static const layout::Layout kHeading(
-        "(//,37X,'----',/,37X,'DATA',/,37X,'----',//,3X,'I',1X,'NREACT',8X,'DH',7X,'LOGKTO',10X,'I',1X,"
-        "'NSPEC',6X,'Z',2X,'DHA',5X,'GFW',/)");
+    static const layout::Layout kHeading(report_layouts::kDataListHeading);
     static const layout::Layout kPairLine("(1X,I3,1X,A8,2(1X,F10.4),A1,6X,I3,1X,A8,2X,I2,2X,F3.1       ,1X,F10.4)");
     static const layout::Layout kReactionLine("(1H ,I3,1X,A8,2(1X,F10.4),A1)");
     static const layout::Layout kSummaryHeading(

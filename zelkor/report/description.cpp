@@ -8,6 +8,7 @@
 #include "zelkor/f32.h"
 #include "zelkor/report/converged_report.h"
 #include "zelkor/report/report_parts.h"
+#include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
 namespace {
@@ -119,20 +120,10 @@ SolutionDescription describeSolution(const RunState& s) {
 }
 
 void writeDescription(RunState& s) {
-    static const layout::Layout kTitle("(/1X,A80)");
+    static const layout::Layout kTitle(report_layouts::kTitleAgain);
     static const layout::Layout kSkip("(//)");
-    static const layout::Layout kBlock(
-        "(//,22X,'****DESCRIPTION OF SOLUTION ****',//,10X,'ANAL.'  ,5X,'COMP.',9X,'PH',11X,"
-        "'ACTIVITY H2O = ',F7.4,/,1X,'EPMCAT ',    F8.2,2X,F8.2,6X,F6.3,9X,'PCO2= ',1PE13.6,/,"
-        "1X,'EPMAN  ',0PF8.2    ,2X,F8.2,21X,'LOG PCO2 = ',F8.4,/,30X,'TEMPERATURE',6X,'PO2 = ',"
-        "  1PE13.6,/,1X,'EH = ',0PF6.4,2X,'PE = ',F7.3,4X,F6.2,' DEG C',5X,  'PCH4 = ',1PE13.6,/,"
-        "1X,'PE CALC S = ',0PF8.3,26X,'CO2 TOT = ',1PE13.6,/,1X,'PE CALC DOX=',0PF7.3,9X,"
-        "'IONIC STRENGTH',4X,'DENSITY = ',F8.4,/,1X,'PE SATO DOX=',F7.3,9X,1PE13.6,5X,"
-        "'TDS = '0PF9.1,      'MG/L',/,1X,'TOT ALK = ',1PE10.3,' MEQ',22X,'CARB ALK',           "
-        "' = ',E10.3,' MEQ',/,1X,'ELECT   = ',E10.3,' MEQ',/)");
-    static const layout::Layout kPeLine(
-        "(1X,'IN COMPUTING THE DISTRIBUTION OF SPECIES,'/,1X,'PE = ',F7.3,5X,"
-        "'EQUIVALENT EH =',F7.3,'VOLTS',//)");
+    static const layout::Layout kBlock(report_layouts::kDescription);
+    static const layout::Layout kPeLine(report_layouts::kPeLine);
 
     const Speciation& sp = s.sp;
     const Sample& sample = s.sample;
@@ -151,7 +142,7 @@ void writeDescription(RunState& s) {
 
 void print(RunState& s) {
     if (s.files.report == nullptr) return;
-    static const layout::Layout kTitle("(/1X,A80)");
+    static const layout::Layout kTitle(report_layouts::kTitleAgain);
     writeDescription(s);
     writeSpeciesDistribution(s);
     if (s.sample.IDEL(3) == 0) writeMoleRatios(s);

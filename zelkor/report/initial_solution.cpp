@@ -1,5 +1,6 @@
 #include "layout/layout.h"
 #include "zelkor/report/opening_blocks.h"
+#include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
 
@@ -13,9 +14,7 @@ const layout::Layout& twoBlank() {
 void writeInitialSolution(RunState& s, layout::Sink& out) {
     static const layout::Layout kHeading(
         "(30X,'----------------',/,30X,'INITIAL SOLUTION',/,30X,'----------------',///)");
-    static const layout::Layout kConditions(
-        "(10X,'TEMPERATURE = ',F6.2,' DEGREES C    PH = ',F6.3,/,10X,'ANALYTICAL EPMCAT = ',F8.3,"
-        "'    ANALYTICAL EPMAN = ',F8.3,//)");
+    static const layout::Layout kConditions(report_layouts::kConditions);
     layout::write(out, twoBlank());
     layout::write(out, kHeading);
     layout::write(out, kConditions, s.sample.TEMP, s.sample.PH, s.derived.EPMCAT, s.derived.EPMAN);
@@ -48,9 +47,7 @@ void writeInputTotals(RunState& s, layout::Sink& out) {
 }
 
 void writeIterationHeading(RunState& s, layout::Sink& out) {
-    static const layout::Layout kHeading(
-        "(22X,'*** CONVERGENCE ITERATIONS ***',//,1X,'ITERATION',2X ,'S1-ANALCO3',3X,'S2-SO4TOT',4X,'S3-FTOT',5X,"
-        "'S4-PTOT',4X,'S5-CLTOT',/)");
+    static const layout::Layout kHeading(report_layouts::kIterationHeading);
     layout::write(out, twoBlank());
     layout::write(out, twoBlank());
     if (s.sample.IDEL(2) == 0) {
@@ -79,8 +76,7 @@ void writeInputTotalsAndIterationHeading(RunState& s, layout::Sink& out) {
 }
 
 void writeDataCheckRejection(layout::Sink& out) {
-    static const layout::Layout kRejected(
-        "(/,2X,'WARNING---CHECK INPUT PH AND/OR CATION-ANION BALANCE',/12X,'...CALCULATION TERMINATED')");
+    static const layout::Layout kRejected(report_layouts::kCheckFailed);
     layout::write(out, kRejected);
 }
 

@@ -1,5 +1,6 @@
 #include "layout/layout.h"
 #include "zelkor/report/opening_blocks.h"
+#include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
 
@@ -9,15 +10,14 @@ void writeIterationConsoleLine(const RunState& s) {
 }
 
 void writeIterationReportLine(const RunState& s) {
-    static const layout::Layout kReportLine("(1H ,3X,I3,5X,5(1PE10.3,2X))");
+    static const layout::Layout kReportLine(report_layouts::kIterationLine);
     if (s.sample.IDEL(2) == 0 && s.files.report) {
         layout::write(*s.files.report, kReportLine, s.sp.ITER, s.sp.RESID.span());
     }
 }
 
 void writeWaterActivityRejection(const RunState& s) {
-    static const layout::Layout kMessage(
-        "(/,2X,'WARNING---ACTIVITY OF WATER IS NOT POSITIVE',/12X,'...CALCULATION TERMINATED')");
+    static const layout::Layout kMessage(report_layouts::kWaterNotPositive);
     if (s.files.report) layout::write(*s.files.report, kMessage);
 }
 

@@ -6,6 +6,7 @@
 #include "zelkor/report/converged_report.h"
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_tables.h"
+#include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
 namespace {
@@ -92,16 +93,11 @@ bool mineralListed(const RunState& s, int r) {
 void sat(RunState& s) {
     if (s.files.report == nullptr) return;
     static const layout::Layout kSkip("(//)");
-    static const layout::Layout kHeading(
-        "(//,6X,'PHASE',6X,'IAP',7X,'KT',6X,'LOG IAP',2X,'LOG KT',  4X,'IAP/KT',2X,"
-        "'LOG IAP/KT',/)");
-    static const layout::Layout kFull(
-        "(1H ,I3,1X,A8,2(1PE10.3),2(1X,0PF8.3),1X,1PE10.3,           1X,0PF8.3)");
-    static const layout::Layout kShort("(1H ,I3,1X,A8,21X,2(F8.3,1X),9X,F10.3)");
-    static const layout::Layout kWarning(
-        "(///,1X,'PE IS GREATER THAN 20 OR LESS THAN -20',/,1X,'AN','D THE FOLLOWING MINERAL "
-        "REACTIONS HAVE BEEN DISREGARDED',/)");
-    static const layout::Layout kName("(1H ,20X,A8)");
+    static const layout::Layout kHeading(report_layouts::kSaturationHeading);
+    static const layout::Layout kFull(report_layouts::kSaturationLine);
+    static const layout::Layout kShort(report_layouts::kSaturationShortLine);
+    static const layout::Layout kWarning(report_layouts::kDisregarded);
+    static const layout::Layout kName(report_layouts::kDisregardedName);
 
     Keyed<double, kReactions> LOGIAP;
     if (logIonActivityProducts(s, LOGIAP)) s.report.DISREGARDED = 1;

@@ -6,6 +6,7 @@
 #include "zelkor/f32.h"
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_tables.h"
+#include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
 
@@ -22,12 +23,8 @@ bool speciesListed(const RunState& s, int k, double m) {
 }
 
 void writeSpeciesDistribution(RunState& s) {
-    static const layout::Layout kHeading(
-        "(///,25X,'-----------------------',/,25X,'DISTRIBUTION OF SPECIES',/,25X,"
-        "'-----------------------',//,2X,'I',2X,'SPECIES',9X ,'PPM',7X,'MOLALITY',3X,"
-        "'ACTIVITY',4X,'LOG ACT',4X,'GAMMA',/)");
-    static const layout::Layout kLine(
-        "(1H ,I3,1X,A8,I3,1X,1PE11.4,1X,E11.4,1X,1PE11.4             ,1X,0PF7.3,1X,1PE11.4)");
+    static const layout::Layout kHeading(report_layouts::kSpeciesHeading);
+    static const layout::Layout kLine(report_layouts::kSpeciesLine);
 
     const Speciation& sp = s.sp;
     Keyed<double, kSpecies>& LOGACT = s.report.LOGACT;

@@ -6,6 +6,7 @@
 #include "zelkor/report/converged_report.h"
 #include "zelkor/run/prep.h"
 #include "zelkor/speciation/iteration.h"
+#include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
 
@@ -64,8 +65,7 @@ SampleStart startSample(RunState& s) {
 
 SampleEnd finishSample(RunState& s) {
     static const layout::Layout kRunning("(5X,A,\\)");
-    static const layout::Layout kNoConvergence(
-        "(4X,'CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,'/4X  ,'CALCULATION TERMINATED',///)");
+    static const layout::Layout kNoConvergence(report_layouts::kNoConvergence);
     if (prepareMolalities(s) == PrepOutcome::Rejected) return SampleEnd::Rejected;
     set(s);
     for (;;) {
