@@ -109,7 +109,7 @@ TEST(EndToEnd, TablesHoldTheReportsValues) {
     EXPECT_EQ(species[0], (std::vector<std::string>{"sample", "title", "keynumber", "name", "charge", "ppm", "molality",
                                                     "activity", "log_activity", "gamma"}));
     EXPECT_EQ(saturation[0], (std::vector<std::string>{"sample", "title", "keynumber", "name", "log_iap", "log_kt",
-                                                       "log_iap_kt"}));
+                                                       "log_iap_kt", "reason"}));
     const auto& head = samples[0];
     auto sampleValue = [&](std::size_t row, const std::string& column) {
         for (std::size_t j = 0; j < head.size(); ++j)
@@ -162,8 +162,16 @@ TEST(EndToEnd, TablesHoldTheReportsValues) {
             const std::size_t logIap = t.size() - (numbers == 6 ? 4 : 3);
             EXPECT_EQ(satRows[i][2], t[0]);
             EXPECT_EQ(value(satRows[i][4]), value(t[logIap]));
+            // The database's log K of 99 is no constant: no log KT and no index.
+            if (t[logIap + 1] == "99.000") {
+                EXPECT_EQ(satRows[i][5], "");
+                EXPECT_EQ(satRows[i][6], "");
+                EXPECT_EQ(satRows[i][7], "no constant");
+                continue;
+            }
             EXPECT_EQ(value(satRows[i][5]), value(t[logIap + 1]));
             EXPECT_EQ(value(satRows[i][6]), value(t.back()));
+            EXPECT_EQ(satRows[i][7], "");
         }
     }
 

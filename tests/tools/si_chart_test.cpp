@@ -18,9 +18,9 @@ Report twoSamples() {
     a.title = "Lac L\xE9man <north> & \"south\"";
     a.outcome = Outcome::Converged;
     a.hasSaturationIndices = true;
-    a.saturation = {{13, "CALCITE", "-7.695", "-8.480", "0.784"},
-                    {19, "GYPSUM", "-5.288", "-4.602", "-0.686"},
-                    {20, "BRUCITE", "-13.419", "-11.692", "-1.727"}};
+    a.saturation = {{13, "CALCITE", "-7.695", "-8.480", "0.784", ""},
+                    {19, "GYPSUM", "-5.288", "-4.602", "-0.686", ""},
+                    {20, "BRUCITE", "-13.419", "-11.692", "-1.727", ""}};
     SampleReport b;
     b.number = 2;
     b.title = "REJECTED ONE";

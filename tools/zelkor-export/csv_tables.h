@@ -1,5 +1,6 @@
 #pragma once
-// The three tidy tables of a report: samples.csv, species.csv and saturation.csv.
+// The three tidy tables of a report: samples.csv, species.csv and
+// saturation.csv, written a sample at a time.
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,16 @@ namespace zelkor_export {
 // blanks at an end.
 std::string csvField(std::string_view text);
 
-std::string samplesTable(const Report& report);
-std::string speciesTable(const Report& report);
-std::string saturationTable(const Report& report);
+// The header rows, and the rows of one sample appended to out.
+std::string samplesHeader();
+std::string speciesHeader();
+std::string saturationHeader();
+void addSampleRow(std::string& out, const SampleReport& s);
+void addSpeciesRows(std::string& out, const SampleReport& s);
+void addSaturationRows(std::string& out, const SampleReport& s);
+
+// 100 (EPMCAT - EPMAN) / (EPMCAT + EPMAN) of the analytical sums, two
+// decimals; empty when a sum is missing or both are zero.
+std::string chargeBalancePercent(const SampleReport& s);
 
 }  // namespace zelkor_export

@@ -1,13 +1,17 @@
 // zelkor-export: a zelkor report to tidy CSV tables, and a chart of its saturation indices.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "layout/file_replace.h"
 #include "tools/zelkor-export/csv_tables.h"
+#include "tools/zelkor-export/report_numbers.h"
 #include "tools/zelkor-export/report_reader.h"
 #include "tools/zelkor-export/si_chart.h"
 
@@ -46,24 +50,6 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-bool writeWhole(const fs::path& path, const std::string& text) {
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) fs::remove(temporary, ec);
-    return !ec;
-}
-
 std::vector<std::string> splitList(const std::string& list) {
     std::vector<std::string> items;
     std::string item;
@@ -71,6 +57,135 @@ std::vector<std::string> splitList(const std::string& list) {
     while (std::getline(in, item, ','))
         if (item.find_first_not_of(' ') != std::string::npos) items.push_back(item);
     return items;
+}
+
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+// True when both names lead to one existing file.
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+// The rows of the tables, gathered and handed to the files in pieces.
+class TableFiles {
+public:
+    bool open(const fs::path& dir, std::string& error) {
+        const char* names[] = {"samples.csv", "species.csv", "saturation.csv"};
+        for (int i = 0; i < 3; ++i)
+            if (!files_[i].open((dir / names[i]).string())) {
+                error = files_[i].error();
+                return false;
+            }
+        rows_[0] = samplesHeader();
+        rows_[1] = speciesHeader();
+        rows_[2] = saturationHeader();
+        return true;
+    }
+    void add(const SampleReport& s) {
+        addSampleRow(rows_[0], s);
+        addSpeciesRows(rows_[1], s);
+        addSaturationRows(rows_[2], s);
+        for (int i = 0; i < 3; ++i)
+            if (rows_[i].size() > kPiece) flush(i);
+    }
+    std::vector<layout::FileReplacement*> files() {
+        for (int i = 0; i < 3; ++i) flush(i);
+        return {&files_[0], &files_[1], &files_[2]};
+    }
+
+private:
+    static constexpr std::size_t kPiece = 1 << 16;
+    void flush(int i) {
+        files_[i].write(rows_[i]);
+        rows_[i].clear();
+    }
+    layout::FileReplacement files_[3];
+    std::string rows_[3];
+};
+
+int exportReport(const std::string& reportPath, const fs::path& dir, const std::string& svgPath,
+                 const std::vector<std::string>& named) {
+    std::error_code ec;
+    if (fs::is_directory(reportPath, ec)) {
+        std::cerr << "zelkor-export: " << reportPath << " is a folder, not a report\n";
+        return 1;
+    }
+    std::filebuf in;
+    if (!in.open(reportPath, std::ios::in | std::ios::binary)) {
+        std::cerr << "zelkor-export: cannot read " << reportPath << "\n";
+        return 1;
+    }
+    for (const fs::path& out : {fs::path(svgPath), dir / "samples.csv", dir / "species.csv", dir / "saturation.csv"})
+        if (!out.empty() && sameFile(out, reportPath)) {
+            std::cerr << "zelkor-export: " << out.string() << " is the report itself; it is not written over\n";
+            return 1;
+        }
+
+    const bool made = !fs::exists(dir, ec);
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) {
+        std::cerr << "zelkor-export: cannot make the folder " << dir.string() << "\n";
+        return 1;
+    }
+    auto tables = std::make_unique<TableFiles>();
+    layout::FileReplacement svg;
+    // A failed export changes no file and leaves no folder it made.
+    auto failed = [&](const std::string& message) {
+        std::cerr << "zelkor-export: " << message << "\n";
+        tables.reset();
+        svg.abandon();
+        if (made) fs::remove(dir, ec);
+        return 1;
+    };
+    std::string error;
+    if (!tables->open(dir, error)) return failed(error);
+
+    // For the chart, the samples with the saturation lines it may draw.
+    std::vector<std::string> wantedNames;
+    std::vector<int> wantedKeys;
+    for (const std::string& item : named.empty() ? commonMinerals() : named) {
+        int key = 0;
+        if (reportInteger(item, key)) wantedKeys.push_back(key);
+        wantedNames.push_back(upper(trimmed(item)));
+    }
+    Report chart;
+    long samples = 0, converged = 0;
+    const bool read = readReport(in, [&](SampleReport& s) {
+        ++samples;
+        converged += s.outcome == Outcome::Converged;
+        tables->add(s);
+        if (!svgPath.empty()) {
+            s.species.clear();
+            std::erase_if(s.saturation, [&](const SaturationLine& l) {
+                return std::find(wantedNames.begin(), wantedNames.end(), upper(l.name)) == wantedNames.end() &&
+                       std::find(wantedKeys.begin(), wantedKeys.end(), l.keynumber) == wantedKeys.end();
+            });
+            chart.samples.push_back(std::move(s));
+        }
+        return true;
+    }, error);
+    if (!read) return failed(reportPath + " is not a zelkor report (" + error + ")");
+
+    std::vector<layout::FileReplacement*> set = tables->files();
+    if (!svgPath.empty()) {
+        std::vector<std::string> minerals;
+        if (!chooseMinerals(chart, named, minerals, error)) return failed(error);
+        if (minerals.empty()) std::cerr << "zelkor-export: none of the common minerals is in the report; the chart is empty\n";
+        if (!svg.open(svgPath)) return failed(svg.error());
+        svg.write(saturationChart(chart, minerals));
+        set.push_back(&svg);
+    }
+    if (!layout::commitAll(set, error)) return failed(error);
+    std::cerr << "zelkor-export: " << samples << (samples == 1 ? " sample" : " samples") << ", " << converged
+              << " converged\n";
+    return 0;
 }
 
 }  // namespace
@@ -117,56 +232,5 @@ int main(int argc, char** argv) {
     if (haveMinerals && svgPath.empty()) return usageError("--minerals chooses what --svg draws; give --svg too");
     const std::string reportPath = operands[0];
     const fs::path dir = operands[1];
-
-    std::string text;
-    {
-        std::ifstream in(reportPath, std::ios::binary);
-        if (!in) {
-            std::cerr << "zelkor-export: cannot read " << reportPath << "\n";
-            return 1;
-        }
-        std::ostringstream s;
-        s << in.rdbuf();
-        text = s.str();
-    }
-    Report report;
-    std::string error;
-    if (!readReport(text, report, error)) {
-        std::cerr << "zelkor-export: " << reportPath << " is not a zelkor report (" << error << ")\n";
-        return 1;
-    }
-    std::vector<std::string> minerals;
-    if (!svgPath.empty() && !chooseMinerals(report, splitList(mineralList), minerals, error)) {
-        std::cerr << "zelkor-export: " << error << "\n";
-        return 1;
-    }
-
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir)) {
-        std::cerr << "zelkor-export: cannot make the folder " << dir.string() << "\n";
-        return 1;
-    }
-    const std::pair<const char*, std::string> tables[] = {
-        {"samples.csv", samplesTable(report)},
-        {"species.csv", speciesTable(report)},
-        {"saturation.csv", saturationTable(report)},
-    };
-    for (const auto& [name, table] : tables)
-        if (!writeWhole(dir / name, table)) {
-            std::cerr << "zelkor-export: cannot write " << (dir / name).string() << "\n";
-            return 1;
-        }
-    if (!svgPath.empty()) {
-        if (minerals.empty()) std::cerr << "zelkor-export: none of the common minerals is in the report; the chart is empty\n";
-        if (!writeWhole(svgPath, saturationChart(report, minerals))) {
-            std::cerr << "zelkor-export: cannot write " << svgPath << "\n";
-            return 1;
-        }
-    }
-    int converged = 0;
-    for (const SampleReport& s : report.samples) converged += s.outcome == Outcome::Converged;
-    std::cerr << "zelkor-export: " << report.samples.size() << (report.samples.size() == 1 ? " sample" : " samples")
-              << ", " << converged << " converged\n";
-    return 0;
+    return exportReport(reportPath, dir, svgPath, splitList(mineralList));
 }

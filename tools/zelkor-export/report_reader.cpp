@@ -1,257 +1,556 @@
 #include "tools/zelkor-export/report_reader.h"
 
+#include <sstream>
+
 #include "format/input_format.h"
+#include "layout/layout.h"
+#include "layout/layout_places.h"
+#include "layout/line_reader.h"
 #include "tools/zelkor-export/report_numbers.h"
+#include "zelkor/report/report_layouts.h"
+#include "zelkor/report/report_tables.h"
 
 namespace zelkor_export {
 
 namespace {
 
-// Texts the model writes, compared without the blanks at the ends of the line.
-constexpr std::string_view kUnitsError = "INPUT ERROR---UNITS OF CONCENTRATION ARE NOT KNOWN";
-constexpr std::string_view kCheckWarning = "WARNING---CHECK INPUT PH AND/OR CATION-ANION BALANCE";
-constexpr std::string_view kNoConvergence = "CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,";
-constexpr std::string_view kIterationHeading = "ITERATION  S1-ANALCO3   S2-SO4TOT    S3-FTOT     S4-PTOT    S5-CLTOT";
-constexpr std::string_view kDescriptionHeading = "****DESCRIPTION OF SOLUTION ****";
-constexpr std::string_view kPeLineHeading = "IN COMPUTING THE DISTRIBUTION OF SPECIES,";
-constexpr std::string_view kSpeciesHeading = "I  SPECIES         PPM       MOLALITY   ACTIVITY    LOG ACT    GAMMA";
-constexpr std::string_view kSaturationHeading = "PHASE      IAP       KT      LOG IAP  LOG KT    IAP/KT  LOG IAP/KT";
-constexpr std::string_view kDisregarded = "PE IS GREATER THAN 20 OR LESS THAN -20";
+namespace rl = zelkor::report_layouts;
+using layout::LayoutPlaces;
 
-// A value of the description block: line (0 = the line after the heading's
-// empty line), first column (1-based) and width; the pe line is line 10.
-struct Cell {
-    std::string_view column;
-    int line, col, width;
-};
-constexpr Cell kDescription[kDescriptionValues] = {
-    {"activity_h2o", 0, 63, 7},   {"epmcat_computed", 1, 19, 8}, {"epman_computed", 2, 19, 8},
-    {"pco2", 1, 54, 13},          {"log_pco2", 2, 59, 8},        {"po2", 3, 54, 13},
-    {"pch4", 4, 55, 13},          {"eh", 4, 7, 6},               {"pe", 4, 20, 7},
-    {"equivalent_eh", 10, 34, 7}, {"pe_calc_s", 5, 14, 8},       {"pe_calc_dox", 6, 14, 7},
-    {"pe_sato_dox", 7, 14, 7},    {"co2_tot", 5, 58, 13},        {"ionic_strength", 7, 30, 13},
-    {"density", 6, 58, 8},        {"tds_mg_l", 7, 54, 9},        {"tot_alk_meq", 8, 12, 10},
-    {"carb_alk_meq", 8, 59, 10},  {"elect_meq", 9, 12, 10},
-};
-// Texts that stand at fixed places in the block; they tell the block is what it seems.
-struct Label {
-    int line, col;
-    std::string_view text;
-};
-constexpr Label kDescriptionLabels[] = {
-    {0, 48, "ACTIVITY H2O = "}, {1, 2, "EPMCAT "},      {1, 48, "PCO2= "},     {2, 2, "EPMAN  "},
-    {2, 48, "LOG PCO2 = "},     {3, 31, "TEMPERATURE"}, {3, 48, "PO2 = "},     {4, 2, "EH = "},
-    {4, 15, "PE = "},           {4, 48, "PCH4 = "},     {5, 2, "PE CALC S = "}, {5, 48, "CO2 TOT = "},
-    {6, 2, "PE CALC DOX="},     {6, 30, "IONIC STRENGTH"}, {6, 48, "DENSITY = "}, {7, 2, "PE SATO DOX="},
-    {7, 48, "TDS = "},          {8, 2, "TOT ALK = "},   {8, 48, "CARB ALK"},   {9, 2, "ELECT   = "},
-    {10, 2, "PE = "},           {10, 19, "EQUIVALENT EH ="},
-};
+LayoutPlaces places(const char* text, std::size_t items = 0) {
+    return layout::placesOf(layout::Layout(text), items);
+}
 
-// Columns 'first' to first + width - 1 of the line (1-based), blanks beyond its end.
-std::string_view cut(std::string_view line, int first, int width) {
-    const std::size_t start = std::size_t(first - 1);
-    if (start >= line.size()) return {};
-    return line.substr(start, std::size_t(width));
+std::string_view rtrimmed(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
 }
 
 bool blank(std::string_view s) { return trimmed(s).empty(); }
 
-class Reader {
-public:
-    Reader(std::vector<std::string_view> lines, std::string& error) : lines_(std::move(lines)), error_(error) {}
-    bool run(Report& report);
-
-private:
-    bool fail(std::size_t lineIndex, const std::string& what) {
-        error_ = "line " + std::to_string(lineIndex + 1) + ": " + what;
-        return false;
-    }
-    std::string_view line(std::size_t i) const { return i < lines_.size() ? lines_[i] : std::string_view(); }
-    bool preamble(std::size_t end);
-    bool sample(std::size_t first, std::size_t end, SampleReport& s);
-    bool number(std::size_t i, int col, int width, std::string& out) {
-        if (reportNumber(cut(line(i), col, width), out)) return true;
-        return fail(i, "a number was expected in columns " + std::to_string(col) + " to " +
-                           std::to_string(col + width - 1));
-    }
-    bool description(std::size_t heading, std::size_t end, SampleReport& s);
-    bool speciesLine(std::size_t i, SampleReport& s);
-    bool saturationLine(std::size_t i, SampleReport& s);
-
-    std::vector<std::string_view> lines_;
-    std::string& error_;
+// Where a value of the description comes from: an item of the block or of the
+// pe line, and whether the report marks "not there" with a large value.
+enum class Missing { Never, NoPe, NoEh };
+struct Cell {
+    std::string_view column;
+    bool peLine;
+    int item;
+    Missing missing;
+};
+constexpr Cell kDescription[kDescriptionValues] = {
+    {"activity_h2o", false, rl::kAH2O, Missing::Never},     {"epmcat_computed", false, rl::kEPMCATC, Missing::Never},
+    {"epman_computed", false, rl::kEPMANC, Missing::Never}, {"pco2", false, rl::kPCO2, Missing::Never},
+    {"log_pco2", false, rl::kLOGPCO2, Missing::Never},      {"po2", false, rl::kPO2, Missing::Never},
+    {"pch4", false, rl::kPCH4, Missing::Never},             {"eh", false, rl::kEH, Missing::NoEh},
+    {"pe", false, rl::kPE, Missing::NoPe},                  {"equivalent_eh", true, 1, Missing::NoPe},
+    {"pe_calc_s", false, rl::kPES, Missing::NoPe},          {"pe_calc_dox", false, rl::kPEDOX, Missing::NoPe},
+    {"pe_sato_dox", false, rl::kPESATO, Missing::NoPe},     {"co2_tot", false, rl::kCO2TOT, Missing::Never},
+    {"ionic_strength", false, rl::kMU, Missing::Never},     {"density", false, rl::kDENS, Missing::Never},
+    {"tds_mg_l", false, rl::kTDS, Missing::Never},          {"tot_alk_meq", false, rl::kTOTALK, Missing::Never},
+    {"carb_alk_meq", false, rl::kCARBALK, Missing::Never},  {"elect_meq", false, rl::kELECT, Missing::Never},
 };
 
-// Before the first sample stand empty lines and, for a run's first sample,
-// the thermochemical data list.
-bool Reader::preamble(std::size_t end) {
-    std::size_t i = 0;
-    while (i < end && blank(line(i))) ++i;
-    if (i == end) return true;
-    if (trimmed(line(i)) == "----" && trimmed(line(i + 1)) == "DATA" && trimmed(line(i + 2)) == "----") return true;
-    return fail(i, "neither a sample title nor the data list");
-}
+// The pe the model keeps when it has none, and the Eh that marks one not measured.
+constexpr double kNoPe = 100;
+constexpr double kNoEh = 9;
+// A log K of 99 in the database stands for a constant that is not known.
+constexpr std::string_view kNoConstant = "99.000";
 
-bool Reader::description(std::size_t heading, std::size_t end, SampleReport& s) {
-    const std::size_t top = heading + 2;
-    std::size_t peLine = top + 10;
-    for (std::size_t i = top + 10; i < end; ++i)
-        if (trimmed(line(i)) == kPeLineHeading) {
-            peLine = i + 1;
-            break;
-        }
-    auto at = [&](int l) { return l == 10 ? peLine : top + std::size_t(l); };
-    for (const Label& label : kDescriptionLabels)
-        if (cut(line(at(label.line)), label.col, int(label.text.size())) != label.text)
-            return fail(at(label.line), "the description of solution is not in its usual form");
-    for (int k = 0; k < kDescriptionValues; ++k) {
-        const Cell& c = kDescription[k];
-        if (!number(at(c.line), c.col, c.width, s.description[std::size_t(k)])) return false;
+// A message after which a sample has no more report, as the model writes it.
+struct Ending {
+    std::string message;     // the message line, without blanks at its ends
+    std::string terminated;  // the line that must follow it, or empty
+    int blanksAfter = 0;     // empty records the model writes after it
+    Outcome outcome = Outcome::Rejected;
+    std::string_view reason;
+};
+
+// Headings, texts and columns, found once from the writer's layouts.
+struct ReportTexts {
+    LayoutPlaces conditions = places(rl::kConditions, 4);
+    LayoutPlaces iterationLine = places(rl::kIterationLine, 1);
+    LayoutPlaces description = places(rl::kDescription, rl::kDescriptionItems);
+    LayoutPlaces peLine = places(rl::kPeLine, 2);
+    LayoutPlaces speciesHeading = places(rl::kSpeciesHeading);
+    LayoutPlaces speciesLine = places(rl::kSpeciesLine, 8);
+    LayoutPlaces saturationLine = places(rl::kSaturationLine, 8);
+    LayoutPlaces saturationShortLine = places(rl::kSaturationShortLine, 5);
+    LayoutPlaces disregarded = places(rl::kDisregarded);
+    LayoutPlaces disregardedName = places(rl::kDisregardedName, 1);
+
+    std::string dataList = places(rl::kDataListHeading).recordText(2);
+    std::string iterationHeading = places(rl::kIterationHeading).recordText(2);
+    std::string descriptionHeading = description.recordText(2);
+    int descriptionHeadingRecord = 2;
+    std::string saturationHeading = places(rl::kSaturationHeading).recordText(2);
+    std::vector<Ending> endings;
+    std::string inputErrorPrefix, warningPrefix;
+
+    ReportTexts() {
+        auto message = [](const char* layoutText, int messageRecord, Outcome outcome, std::string_view reason) {
+            const LayoutPlaces p = places(layoutText);
+            Ending e;
+            e.message = std::string(trimmed(p.recordText(messageRecord)));
+            const std::string next = std::string(trimmed(p.recordText(messageRecord + 1)));
+            e.terminated = next;
+            e.blanksAfter = p.records - messageRecord - (next.empty() ? 1 : 2);
+            e.outcome = outcome;
+            e.reason = reason;
+            return e;
+        };
+        endings = {
+            message(rl::kUnknownUnits, 0, Outcome::Rejected, "units of concentration not known"),
+            message(rl::kNoDensity, 0, Outcome::Rejected, "density not positive"),
+            message(rl::kNoWater, 0, Outcome::Rejected, "dissolved solids leave no water"),
+            message(rl::kCheckFailed, 1, Outcome::Rejected, "pH or cation-anion balance out of range"),
+            message(rl::kWaterNotPositive, 1, Outcome::Rejected, "activity of water not positive"),
+            message(rl::kNoConvergence, 0, Outcome::NotConverged, "no convergence within 25 iterations"),
+        };
+        // Messages of the same two kinds that this reader does not know by name.
+        const std::string& units = endings[0].message;
+        inputErrorPrefix = units.substr(0, units.find("---") + 3);
+        const std::string& check = endings[3].message;
+        warningPrefix = check.substr(0, check.find("---") + 3);
     }
-    return true;
-}
 
-// "(1H ,I3,1X,A8,I3,1X,1PE11.4,1X,E11.4,1X,1PE11.4,1X,0PF7.3,1X,1PE11.4)"
-bool Reader::speciesLine(std::size_t i, SampleReport& s) {
-    const std::string_view l = line(i);
-    SpeciesLine sp;
-    if (!reportInteger(cut(l, 2, 3), sp.keynumber) || sp.keynumber < 1 || sp.keynumber > input_format::kSpecies)
-        return fail(i, "a species line was expected");
-    sp.name = std::string(trimmed(cut(l, 6, 8)));
-    if (!number(i, 14, 3, sp.charge) || !number(i, 18, 11, sp.ppm) || !number(i, 30, 11, sp.molality) ||
-        !number(i, 42, 11, sp.activity) || !number(i, 54, 7, sp.logActivity) || !number(i, 62, 11, sp.gamma))
+    // The known ending of the line, or one made from a message of a known kind.
+    bool ending(std::string_view line, Ending& e) const {
+        const std::string_view t = trimmed(line);
+        for (const Ending& known : endings)
+            if (t == known.message) {
+                e = known;
+                return true;
+            }
+        for (const Ending* like : {&endings[0], &endings[3]}) {
+            const std::string& prefix = like == &endings[0] ? inputErrorPrefix : warningPrefix;
+            if (t.size() > prefix.size() && t.starts_with(prefix) && t[prefix.size()] != ' ') {
+                e = *like;
+                e.message = std::string(t);
+                e.reason = {};
+                return true;
+            }
+        }
         return false;
-    s.species.push_back(std::move(sp));
-    return true;
-}
-
-// Full line "(1H ,I3,1X,A8,2(1PE10.3),2(1X,0PF8.3),1X,1PE10.3,1X,0PF8.3)", or
-// short line "(1H ,I3,1X,A8,21X,2(F8.3,1X),9X,F10.3)" with the IAP, KT and
-// IAP/KT columns blank.
-bool Reader::saturationLine(std::size_t i, SampleReport& s) {
-    const std::string_view l = line(i);
-    SaturationLine sa;
-    if (!reportInteger(cut(l, 2, 3), sa.keynumber) || sa.keynumber < 1 || sa.keynumber > input_format::kReactions)
-        return fail(i, "a saturation-index line was expected");
-    sa.name = std::string(trimmed(cut(l, 6, 8)));
-    const bool shortLine = blank(cut(l, 14, 21));
-    if (!number(i, 35, 8, sa.logIap) || !number(i, 44, 8, sa.logKt)) return false;
-    if (!(shortLine ? number(i, 62, 10, sa.logRatio) : number(i, 64, 8, sa.logRatio))) return false;
-    s.saturation.push_back(std::move(sa));
-    return true;
-}
-
-bool Reader::sample(std::size_t first, std::size_t end, SampleReport& s) {
-    s.title = std::string(trimmed(line(first).substr(1)));
-    bool units = false, check = false, noConvergence = false, described = false;
-    bool opened = false;  // the sample's opening blocks were written
-    for (std::size_t i = first + 1; i < end; ++i) {
-        const std::string_view t = trimmed(line(i));
-        if (t == kUnitsError) {
-            units = true;
-        } else if (t.starts_with("TEMPERATURE = ") && cut(line(i), 11, 14) == "TEMPERATURE = ") {
-            opened = true;
-            if (!number(i, 25, 6, s.temperature) || !number(i, 50, 6, s.ph) || !number(i + 1, 31, 8, s.epmcatAnalytical) ||
-                !number(i + 1, 62, 8, s.epmanAnalytical))
-                return false;
-        } else if (t == kIterationHeading) {
-            opened = true;
-            s.iterations = 0;
-            std::size_t j = i + 1;
-            if (j < end && blank(line(j))) ++j;
-            int n = 0;
-            for (; j < end && !blank(line(j)) && reportInteger(cut(line(j), 5, 3), n); ++j) s.iterations = n;
-            i = j - 1;
-        } else if (t == kCheckWarning) {
-            check = true;
-        } else if (t == kNoConvergence) {
-            noConvergence = true;
-        } else if (t == kDescriptionHeading) {
-            if (!description(i, end, s)) return false;
-            described = true;
-        } else if (t == kSpeciesHeading) {
-            std::size_t j = i + 1;
-            if (j < end && blank(line(j))) ++j;
-            for (; j < end && !blank(line(j)); ++j)
-                if (!speciesLine(j, s)) return false;
-            i = j - 1;
-        } else if (t == kSaturationHeading) {
-            s.hasSaturationIndices = true;
-            std::size_t j = i + 1;
-            if (j < end && blank(line(j))) ++j;
-            for (; j < end && !blank(line(j)); ++j)
-                if (!saturationLine(j, s)) return false;
-            i = j - 1;
-        } else if (t == kDisregarded) {
-            s.redoxDisregarded = true;
-        }
     }
-    if (units) {
-        s.outcome = Outcome::Rejected;
-        s.reason = "units of concentration not known";
-        s.iterations = -1;
-    } else if (check) {
-        s.outcome = Outcome::Rejected;
-        s.reason = "pH or cation-anion balance out of range";
-        s.iterations = -1;
-    } else if (noConvergence) {
-        s.outcome = Outcome::NotConverged;
-        s.reason = "no convergence within 25 iterations";
-        s.iterations = 25;
-    } else if (described) {
-        s.outcome = Outcome::Converged;
-    } else if (!opened) {
+};
+
+const ReportTexts& texts() {
+    static const ReportTexts kTexts;
+    return kTexts;
+}
+
+// Follows one report, line by line, through the blocks of its samples.
+class Reader {
+public:
+    Reader(const std::function<bool(SampleReport&)>& each, std::string& error) : each_(each), error_(error) {}
+
+    bool line(std::string_view l, long n);
+    bool end(long lastLine, bool lastLineEnded);
+
+private:
+    enum class State {
+        Preamble,      // before the first title
+        Opening,       // after a title: option-record lines, or an input error
+        Conditions,    // the second line of the initial solution's conditions
+        Opened,        // the initial solution's blocks
+        Iterating,     // the convergence iterations
+        Pending,       // a line that repeats the title or ends the sample; the next says which
+        Description,   // the lines of the description of solution
+        BeforeSpecies, // up to the heading of the distribution of species
+        SpeciesBlank,  // the empty line under that heading
+        Species,       // the species lines
+        AfterSpecies,  // mole ratios, then the title again
+        BeforeSaturation, // after the title again: the saturation indices, if any
+        SaturationBlank,
+        Saturation,
+        AfterSaturation,
+        DisregardedText,
+        DisregardedNames,
+        Blanks,        // the empty records after an ending message
+        Done,
+    };
+
+    bool fail(long n, const std::string& what) {
+        error_ = "line " + std::to_string(n) + ": " + what;
+        return false;
+    }
+    bool number(std::string_view field, long n, const layout::FieldPlace& place, std::string& out) {
+        if (reportNumber(field, out)) return true;
+        return fail(n, "a number was expected in columns " + std::to_string(place.column) + " to " +
+                           std::to_string(place.column + place.width - 1));
+    }
+    bool field(const LayoutPlaces& p, std::string_view l, long n, std::size_t item, std::string& out) {
+        return number(p.field(l, item), n, p.fields[item], out);
+    }
+    bool startSample(std::string_view l, long n);
+    bool finishSample(long n, bool atEnd);
+    bool complete() const;
+    bool endWith(const Ending& e);
+    bool candidate(std::string_view l, long n);
+    bool description();
+    bool speciesLine(std::string_view l, long n);
+    bool saturationLine(std::string_view l, long n);
+    std::string lastWhole() const {
+        return sample_.number > 1 ? "; sample " + std::to_string(sample_.number - 1) + " is the last whole one" : "";
+    }
+
+    const std::function<bool(SampleReport&)>& each_;
+    std::string& error_;
+    const ReportTexts& t_ = texts();
+    State state_ = State::Preamble;
+    SampleReport sample_;
+    int samples_ = 0;
+    std::string echo_;         // the title as the report repeats it
+    long badPreamble_ = 0;     // first line before the first title that is no data list
+    bool dataList_ = false;
+    int blanksAfterTitle_ = 0;
+    bool content_ = false;     // lines other than empty ones since the title
+    Ending pending_;           // the ending a Pending line would be
+    bool pendingEnding_ = false, pendingEcho_ = false;
+    int blanksLeft_ = 0;
+    int count_ = 0;            // lines of the current block so far
+    std::vector<std::pair<std::string, long>> block_;  // the description's lines
+};
+
+bool Reader::startSample(std::string_view l, long n) {
+    if (state_ == State::Preamble) {
+        if (badPreamble_ != 0) return fail(badPreamble_, "neither a sample title nor the data list");
+    } else if (!finishSample(n, false)) {
+        return false;
+    }
+    sample_ = SampleReport();
+    sample_.number = ++samples_;
+    const std::string_view title80 = l.substr(1);
+    sample_.title = std::string(trimmed(title80));
+    echo_ = std::string(rtrimmed(" " + std::string(title80)));
+    state_ = State::Opening;
+    blanksAfterTitle_ = 0;
+    content_ = false;
+    return true;
+}
+
+// A sample is whole when it ended as the model ends one: after a message and
+// its empty records, after the saturation indices (or the title that heads
+// them, when they are left out), or, for a record that could not be read,
+// after its title alone.
+bool Reader::complete() const {
+    switch (state_) {
+        case State::Done:
+        case State::BeforeSaturation:
+        case State::Saturation:
+        case State::AfterSaturation: return true;
+        case State::Opening: return !content_ && blanksAfterTitle_ >= 2;
+        default: return false;
+    }
+}
+
+bool Reader::finishSample(long n, bool atEnd) {
+    if (!complete()) {
+        if (atEnd) return fail(n, "the report ends before the result of sample " + std::to_string(sample_.number) + lastWhole());
+        return fail(n, "sample " + std::to_string(sample_.number) + " stops before its result");
+    }
+    if (state_ == State::Opening) {
         // The model names a record it could not read on its console only; the
         // report holds the title and nothing of the sample.
-        s.outcome = Outcome::Rejected;
-        s.reason = "its records could not be read";
+        sample_.outcome = Outcome::Rejected;
+        sample_.reason = "its records could not be read";
+    } else if (sample_.outcome != Outcome::Converged) {
+        sample_.species.clear();
+        sample_.saturation.clear();
+    }
+    return each_(sample_);
+}
+
+bool Reader::endWith(const Ending& e) {
+    sample_.outcome = e.outcome;
+    if (!e.reason.empty()) {
+        sample_.reason = std::string(e.reason);
     } else {
-        return fail(end == 0 ? 0 : end - 1, "the report ends before the result of sample " + std::to_string(s.number));
+        // A message of a known kind in words this reader does not know: its own words.
+        sample_.reason = e.message.substr(e.message.find("---") + 3);
+        for (char& c : sample_.reason)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    sample_.iterations = e.outcome == Outcome::NotConverged ? 25 : -1;
+    blanksLeft_ = e.blanksAfter;
+    state_ = blanksLeft_ > 0 ? State::Blanks : State::Done;
+    return true;
+}
+
+// A line in the initial solution or the iterations that may end the sample
+// or repeat its title above the description; which it is, the next line says.
+bool Reader::candidate(std::string_view l, long n) {
+    Ending e;
+    const bool ends = t_.ending(l, e);
+    const bool echo = state_ != State::Opening && rtrimmed(l) == echo_;
+    if (ends && e.terminated.empty() && !echo) return endWith(e);
+    if (!ends && !echo) {
+        if (state_ == State::Iterating) return fail(n, "an iteration line was expected");
+        content_ = true;
+        return true;
+    }
+    pending_ = e;
+    pendingEnding_ = ends;
+    pendingEcho_ = echo;
+    state_ = State::Pending;
+    return true;
+}
+
+bool Reader::description() {
+    const ReportTexts& t = t_;
+    const int blockLines = t.description.records - 1 - t.descriptionHeadingRecord;
+    auto recordOf = [&](int i) { return i < blockLines ? t.descriptionHeadingRecord + 1 + i : i - blockLines; };
+    for (int i = 0; i < int(block_.size()); ++i) {
+        const LayoutPlaces& p = i < blockLines ? t.description : t.peLine;
+        if (!p.literalsMatch(block_[std::size_t(i)].first, recordOf(i)))
+            return fail(block_[std::size_t(i)].second, "the description of solution is not in its usual form");
+    }
+    for (int k = 0; k < kDescriptionValues; ++k) {
+        const Cell& c = kDescription[k];
+        const LayoutPlaces& p = c.peLine ? t.peLine : t.description;
+        const int record = p.fields[std::size_t(c.item)].record;
+        const int i = c.peLine ? blockLines + record : record - t.descriptionHeadingRecord - 1;
+        const auto& [text, n] = block_[std::size_t(i)];
+        std::string& out = sample_.description[std::size_t(k)];
+        if (!number(p.field(text, std::size_t(c.item)), n, p.fields[std::size_t(c.item)], out)) return false;
+    }
+    // Values that stand for "not there" leave their cells empty.
+    const std::string pe = sample_.description[8];
+    for (int k = 0; k < kDescriptionValues; ++k) {
+        const Cell& c = kDescription[k];
+        std::string& v = sample_.description[std::size_t(k)];
+        const std::string& judged = c.peLine ? pe : v;
+        if (judged.empty()) continue;
+        const double x = std::strtod(judged.c_str(), nullptr);
+        if ((c.missing == Missing::NoPe && x >= kNoPe) || (c.missing == Missing::NoEh && x >= kNoEh)) v.clear();
     }
     return true;
 }
 
-bool Reader::run(Report& report) {
-    // A sample starts at its title, written with a 1 in column 1.
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (!lines_[i].empty() && lines_[i][0] == '1') starts.push_back(i);
-    if (starts.empty()) return fail(0, "no sample title found");
-    if (!preamble(starts[0])) return false;
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        SampleReport s;
-        s.number = int(k) + 1;
-        const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : lines_.size();
-        if (!sample(starts[k], end, s)) return false;
-        report.samples.push_back(std::move(s));
+bool Reader::speciesLine(std::string_view l, long n) {
+    const LayoutPlaces& p = t_.speciesLine;
+    SpeciesLine sp;
+    if (!reportInteger(p.field(l, 0), sp.keynumber) || sp.keynumber < 1 || sp.keynumber > input_format::kSpecies)
+        return fail(n, "a species line was expected");
+    sp.name = std::string(trimmed(p.field(l, 1)));
+    if (!field(p, l, n, 2, sp.charge) || !field(p, l, n, 3, sp.ppm) || !field(p, l, n, 4, sp.molality) ||
+        !field(p, l, n, 5, sp.activity) || !field(p, l, n, 6, sp.logActivity) || !field(p, l, n, 7, sp.gamma))
+        return false;
+    sample_.species.push_back(std::move(sp));
+    return true;
+}
+
+// A full line, or a short one with the IAP, KT and IAP/KT columns blank.
+bool Reader::saturationLine(std::string_view l, long n) {
+    const LayoutPlaces& full = t_.saturationLine;
+    const LayoutPlaces& brief = t_.saturationShortLine;
+    SaturationLine sa;
+    if (!reportInteger(full.field(l, 0), sa.keynumber) || sa.keynumber < 1 || sa.keynumber > input_format::kReactions)
+        return fail(n, "a saturation-index line was expected");
+    sa.name = std::string(trimmed(full.field(l, 1)));
+    const bool shortLine = blank(full.field(l, 2)) && blank(full.field(l, 3));
+    if (shortLine) {
+        if (!field(brief, l, n, 2, sa.logIap) || !field(brief, l, n, 3, sa.logKt) || !field(brief, l, n, 4, sa.logRatio))
+            return false;
+        if (trimmed(brief.field(l, 3)) == kNoConstant) {
+            sa.logKt.clear();
+            sa.logRatio.clear();
+            sa.reason = "no constant";
+        }
+    } else if (!field(full, l, n, 4, sa.logIap) || !field(full, l, n, 5, sa.logKt) || !field(full, l, n, 7, sa.logRatio)) {
+        return false;
+    }
+    sample_.saturation.push_back(std::move(sa));
+    return true;
+}
+
+bool Reader::line(std::string_view l, long n) {
+    if (l.find('\0') != std::string_view::npos) return fail(n, "binary data");
+    // Only a title has a 1 in column 1.
+    if (!l.empty() && l[0] == '1') return startSample(l, n);
+    const bool empty = blank(l);
+    const ReportTexts& t = t_;
+    switch (state_) {
+        case State::Preamble:
+            if (empty || dataList_) return true;
+            if (badPreamble_ == 0 && rtrimmed(l) == t.dataList) {
+                dataList_ = true;
+                return true;
+            }
+            if (badPreamble_ == 0) badPreamble_ = n;
+            return true;
+        case State::Opening:
+            if (empty) {
+                ++blanksAfterTitle_;
+                return true;
+            }
+            if (t.conditions.literalsMatch(l, 0) && !blank(t.conditions.field(l, 0))) {
+                if (!field(t.conditions, l, n, 0, sample_.temperature) || !field(t.conditions, l, n, 1, sample_.ph))
+                    return false;
+                state_ = State::Conditions;
+                return true;
+            }
+            return candidate(l, n);
+        case State::Conditions:
+            if (!t.conditions.literalsMatch(l, 1)) return fail(n, "the analytical sums of the initial solution were expected");
+            if (!field(t.conditions, l, n, 2, sample_.epmcatAnalytical) ||
+                !field(t.conditions, l, n, 3, sample_.epmanAnalytical))
+                return false;
+            state_ = State::Opened;
+            return true;
+        case State::Opened:
+            if (empty) return true;
+            if (rtrimmed(l) == t.iterationHeading) {
+                sample_.iterations = 0;
+                state_ = State::Iterating;
+                return true;
+            }
+            return candidate(l, n);
+        case State::Iterating: {
+            if (empty) return true;
+            int k = 0;
+            if (reportInteger(t.iterationLine.field(l, 0), k) && rtrimmed(l) != echo_) {
+                sample_.iterations = k;
+                return true;
+            }
+            return candidate(l, n);
+        }
+        case State::Pending:
+            if (empty) return true;
+            if (pendingEnding_ && trimmed(l) == pending_.terminated) return endWith(pending_);
+            if (pendingEcho_ && rtrimmed(l) == t.descriptionHeading) {
+                block_.clear();
+                state_ = State::Description;
+                return true;
+            }
+            return fail(n, "the result of sample " + std::to_string(sample_.number) + " was expected");
+        case State::Description:
+            block_.emplace_back(std::string(l), n);
+            if (int(block_.size()) == t.description.records - 1 - t.descriptionHeadingRecord + 2) {
+                if (!description()) return false;
+                block_.clear();
+                sample_.outcome = Outcome::Converged;
+                state_ = State::BeforeSpecies;
+            }
+            return true;
+        case State::BeforeSpecies: {
+            if (empty) return true;
+            const std::string_view r = rtrimmed(l);
+            const LayoutPlaces& h = t.speciesHeading;
+            if (r == h.recordText(h.records - 2)) {
+                state_ = State::SpeciesBlank;
+                return true;
+            }
+            for (int record = 0; record < h.records - 2; ++record)
+                if (!h.recordText(record).empty() && r == h.recordText(record)) return true;
+            return fail(n, "the distribution of species was expected");
+        }
+        case State::SpeciesBlank:
+            state_ = State::Species;
+            if (empty) return true;
+            return fail(n, "an empty line was expected under the heading");
+        case State::Species:
+            if (empty) {
+                state_ = State::AfterSpecies;
+                count_ = 0;
+                return true;
+            }
+            return speciesLine(l, n);
+        case State::AfterSpecies:
+            if (empty) return true;
+            if (rtrimmed(l) == echo_) {
+                state_ = State::BeforeSaturation;
+                return true;
+            }
+            // The mole ratios: a block of a fixed size, passed over.
+            if (++count_ > 64) return fail(n, "the title above the saturation indices was expected");
+            return true;
+        case State::BeforeSaturation:
+            if (empty) return true;
+            if (rtrimmed(l) != t.saturationHeading) return fail(n, "the saturation indices were expected");
+            sample_.hasSaturationIndices = true;
+            state_ = State::SaturationBlank;
+            return true;
+        case State::SaturationBlank:
+            if (!empty) return fail(n, "an empty line was expected under the heading");
+            state_ = State::Saturation;
+            return true;
+        case State::Saturation:
+            if (empty) {
+                state_ = State::AfterSaturation;
+                return true;
+            }
+            return saturationLine(l, n);
+        case State::AfterSaturation: {
+            if (empty) return true;
+            const LayoutPlaces& d = t.disregarded;
+            if (rtrimmed(l) != d.recordText(d.records - 3)) return fail(n, "text after the saturation indices");
+            state_ = State::DisregardedText;
+            return true;
+        }
+        case State::DisregardedText: {
+            const LayoutPlaces& d = t.disregarded;
+            if (rtrimmed(l) != d.recordText(d.records - 2)) return fail(n, "the disregarded minerals were expected");
+            sample_.redoxDisregarded = true;
+            state_ = State::DisregardedNames;
+            count_ = 0;
+            return true;
+        }
+        case State::DisregardedNames:
+            if (empty && count_ == 0) return true;
+            if (empty || blank(t.disregardedName.field(l, 0))) return fail(n, "a disregarded mineral was expected");
+            if (++count_ == int(zelkor::REDOXPHASES.size())) state_ = State::Done;
+            return true;
+        case State::Blanks:
+            if (!empty) return fail(n, "text after the end of sample " + std::to_string(sample_.number));
+            if (--blanksLeft_ == 0) state_ = State::Done;
+            return true;
+        case State::Done:
+            if (empty) return true;
+            return fail(n, "text after the end of sample " + std::to_string(sample_.number));
     }
     return true;
+}
+
+bool Reader::end(long lastLine, bool lastLineEnded) {
+    const long n = lastLine == 0 ? 1 : lastLine;
+    if (state_ == State::Preamble) return fail(1, "no sample title found");
+    if (!lastLineEnded)
+        return fail(n, "the report ends inside a line of sample " + std::to_string(sample_.number) + lastWhole());
+    return finishSample(n, true);
 }
 
 }  // namespace
 
 std::string_view descriptionColumn(int i) { return kDescription[i].column; }
 
-bool readReport(std::string_view text, Report& report, std::string& error) {
-    report = Report();
-    std::vector<std::string_view> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t nl = text.find('\n', pos);
-        if (nl == std::string_view::npos) nl = text.size();
-        std::string_view l = text.substr(pos, nl - pos);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        if (l.find('\0') != std::string_view::npos) {
-            error = "line " + std::to_string(lines.size() + 1) + ": binary data";
+bool readReport(std::streambuf& in, const std::function<bool(SampleReport&)>& each, std::string& error) {
+    error.clear();
+    Reader reader(each, error);
+    layout::LineReader lines(in);
+    std::string_view l;
+    for (;;) {
+        const layout::LineReader::Status status = lines.next(l);
+        if (status == layout::LineReader::Status::End) break;
+        if (status == layout::LineReader::Status::TooLong) {
+            error = "line " + std::to_string(lines.number()) + ": longer than " + std::to_string(layout::kLongestLine) +
+                    " characters";
             return false;
         }
-        lines.push_back(l);
-        pos = nl + 1;
+        if (!reader.line(l, lines.number())) return false;
     }
-    Reader reader(std::move(lines), error);
-    if (reader.run(report)) return true;
+    return reader.end(lines.number(), lines.ended());
+}
+
+bool readReport(std::string_view text, Report& report, std::string& error) {
     report = Report();
-    return false;
+    std::stringbuf buffer{std::string(text)};
+    const bool ok = readReport(buffer, [&](SampleReport& s) {
+        report.samples.push_back(std::move(s));
+        return true;
+    }, error);
+    if (!ok) report = Report();
+    return ok;
 }
 
 }  // namespace zelkor_export
