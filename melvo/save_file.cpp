@@ -1,11 +1,10 @@
 #include "melvo/save_file.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
+#include "layout/file_replace.h"
 #include "layout/layout.h"
 #include "melvo/file_records.h"
 #include "melvo/responses.h"
@@ -20,18 +19,12 @@ const layout::Layout kPause("(2X,'*** ENTER ANY CHARACTER FOR MORE ***')");
 
 bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
-// Writes the records to the temporary file and renames it over the file.
+// The records written whole beside the file and renamed over it.
 bool writeWhole(const EditorDocument& doc, const std::string& path) {
-    const std::string temporary = path + ".tmp";
-    layout::FileSink file;
-    if (!file.open(temporary)) return false;
+    layout::FileReplacement file;
+    if (!file.open(path)) return false;
     writeDocument(file, doc);
-    bool written = file.close();
-    struct stat old;
-    if (written && ::stat(path.c_str(), &old) == 0) ::chmod(temporary.c_str(), old.st_mode & 07777);  // keep its permissions
-    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    std::remove(temporary.c_str());
-    return false;
+    return file.commit();
 }
 
 }  // namespace

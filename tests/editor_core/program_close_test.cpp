@@ -94,21 +94,53 @@ TEST(SaveFaults, ExistingFileIsNotReplacedUnasked) {
     EXPECT_EQ(yes.lines.back(), kStop);
 }
 
+// Runs melvo unable to write any byte to a file, as on a full disk; its
+// answers still reach the test through a pipe.
+EditorRun runEditorOnAFullDisk(const std::string& script, const std::filesystem::path& dir) {
+    const std::filesystem::path bin = support::scratchDir("melvo-full-disk");
+    const std::filesystem::path wrapper = bin / "melvo-full-disk";
+    support::writeFile(wrapper, "#!/bin/sh\n(trap '' XFSZ; ulimit -f 0; exec '" + support::binary("melvo") + "') | cat\n");
+    std::filesystem::permissions(wrapper, std::filesystem::perms(0755));
+    EditorRun r;
+    r.dir = dir;
+    r.run = support::runIn(dir, wrapper.string(), script, 20);
+    r.lines = splitLines(r.run.out);
+    std::filesystem::remove_all(bin);
+    return r;
+}
+
+std::size_t entries(const std::filesystem::path& dir) {
+    return std::size_t(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
 TEST(SaveFaults, FullDiskKeepsTheDocumentAndTheOldFile) {
-    // The temporary file lands on a device that is always full.
     std::filesystem::path dir = withFile("test.IN", "OLD CONTENTS\n");
-    std::filesystem::create_symlink("/dev/full", dir / "test.IN.tmp");
-    EditorRun r = runEditor(kCreate + "0\n0\n0\nY\n\n", dir);
-    EXPECT_NE(r.run.out.find("  *** ERROR -- CAN'T WRITE test.IN -- NOTHING HAS BEEN SAVED ***\n"), std::string::npos);
-    EXPECT_EQ(occurrences(r.run.out, "ENTER YOUR SELECTION:"), 2u);
+    // Closed twice in one session: both saves fail, the document stays.
+    EditorRun r = runEditorOnAFullDisk(kCreate + "0\n0\n0\nY\n\n0\n0\n0\nY\n\n", dir);
+    EXPECT_EQ(occurrences(r.run.out, "  *** ERROR -- CAN'T WRITE test.IN -- NOTHING HAS BEEN SAVED ***\n"), 2u);
+    EXPECT_EQ(occurrences(r.run.out, "ENTER YOUR SELECTION:"), 3u);
     EXPECT_EQ(support::readFile(dir / "test.IN"), "OLD CONTENTS\n");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "test.IN.tmp")));
+    EXPECT_EQ(entries(dir), 1u);  // no temporary file left
     EXPECT_EQ(r.lines.back(), kStop);
 
-    // The same document, closed again once writing works, is written whole.
-    std::filesystem::create_symlink("/dev/full", dir / "test.IN.tmp");
-    EditorRun again = runEditor(kCreate + "0\n0\n0\nY\n\n0\n0\n0\nY\nA\n", dir);
+    // Once writing works the same document is written whole.
+    EditorRun again = runEditor(kCreate + "0\n0\n0\nY\nA\n", dir);
     EXPECT_EQ(support::readFile(dir / "test.IN"), freshFile(" test"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SaveFaults, ALinkAtTheOldTemporaryNameIsLeftAlone) {
+    // Saves once went through test.IN.tmp: a link there overwrote its target.
+    std::filesystem::path dir = withFile("test.IN", "OLD CONTENTS\n");
+    support::writeFile(dir / "victim", "KEEP ME\n");
+    std::filesystem::create_symlink(dir / "victim", dir / "test.IN.tmp");
+    std::filesystem::create_directories(dir / ".test.IN.tmp");
+    EditorRun r = runEditor(kCreate + "0\n0\n0\nY\nA\n", dir);
+    EXPECT_EQ(support::readFile(dir / "test.IN"), freshFile(" test"));
+    EXPECT_EQ(support::readFile(dir / "victim"), "KEEP ME\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "test.IN.tmp"));
+    EXPECT_EQ(entries(dir), 4u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SaveFaults, UnwritablePlaceGivesAMessageAndTheMasterMenu) {
@@ -118,15 +150,9 @@ TEST(SaveFaults, UnwritablePlaceGivesAMessageAndTheMasterMenu) {
     EditorRun r = runEditor(kCreate + "0\n0\n0\nY\n\n", dir);
     EXPECT_NE(r.run.out.find("CAN'T WRITE test.IN"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "test.IN" / "inside"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "test.IN.tmp"));
-
-    // The temporary name is taken by a folder: the file cannot even be opened.
-    std::filesystem::path other = support::scratchDir("melvo-close");
-    std::filesystem::create_directories(other / "test.IN.tmp");
-    EditorRun t = runEditor(kCreate + "0\n0\n0\n\n", other);
-    EXPECT_NE(t.run.out.find("CAN'T WRITE test.IN"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(other / "test.IN"));
-    EXPECT_EQ(t.lines.back(), kStop);
+    EXPECT_EQ(entries(dir), 1u);
+    EXPECT_EQ(r.lines.back(), kStop);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
