@@ -27,16 +27,16 @@ std::string importOk(const std::string& csv, const ImportOptions& options = {}) 
 //   .2 -> "   .200", 1.002 -> " 1.0020"; codes FLAG 2, CORALK 1, PECALC 1,
 //   ERRCHK 1 (no --check), IDEL 0000, IDAVES 1 give "211100001".
 //   "(6E12.5,8X)": 40 -> "  .40000E+02". CONC records "(A4,1X,I3,E12.5,60X)" in
-//   the editor's order, H2CO3 (keynumber 86) before BA (90).
+//   the editor's order, NO3 (keynumber 85) before BA (90).
 TEST(AnalysisImport, OneRowGivesTheEditorsRecords) {
     const std::string csv =
-        "title,units,alkalinity option,activity,temperature,pH,Eh calomel,zobell,density,DO,Ca,Cl,Ba,H2CO3,pe source\r\n"
+        "title,units,alkalinity option,activity,temperature,pH,Eh calomel,zobell,density,DO,Ca,Cl,Ba,NO3,pe source\r\n"
         "TEST WATER,MG/L,1,DAVIES,10.5,7.25,0.2,0.185,1.002,8.4,40,35.5,0.05,1.5,1\r\n";
     const std::string expected = padded("TEST WATER") +
                                  padded(" 10.500  7.250 99.000   .200   .185 1.0020 8.4000 211100001  0  0") +
                                  padded("  .40000E+02  .00000E+00  .00000E+00  .00000E+00  .35500E+02  .00000E+00") +
                                  padded("  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00") +
-                                 padded("CONC  86  .15000E+01") + padded("CONC  90  .50000E-01") + padded("");
+                                 padded("CONC  85  .15000E+01") + padded("CONC  90  .50000E-01") + padded("");
     EXPECT_EQ(importOk(csv), expected);
 }
 
@@ -98,10 +98,29 @@ TEST(AnalysisImport, ErrorsNameTheRowAndTheColumnAndWriteNothing) {
         std::string csv;
         std::string message;
     } cases[] = {
-        {"title,units,alkalinity option,activity,pH,Ca,Cl,alkalinity as CaCO3\nA,2,0,0,7,1,2,5\n",
-         "row 1, column \"alkalinity as CaCO3\": unknown column (zelkor-import --help lists the names)"},
+        {"title,units,alkalinity option,activity,pH,Ca,Cl,conductivity\nA,2,0,0,7,1,2,5\n",
+         "row 1, column \"conductivity\": unknown column (zelkor-import --help lists the names)"},
         {head + good + "B,2,0,0,7.0,abc,20\n", "row 3, column \"Ca\": \"abc\" is not a number"},
-        {head + "A,2,0,0,7.0,10,<0.01\n", "row 2, column \"Cl\": \"<0.01\" is not a number"},
+        {head + "A,2,0,0,7.0,10,<0.01x\n", "row 2, column \"Cl\": \"<0.01x\" is not a number"},
+        {head + "A,2,0,0,7.0,10,1e40\n", "row 2, column \"Cl\": \"1e40\" is out of range"},
+        {head + "A,2,0,0,7.0,10," + std::string(50, '7') + "x\n",
+         "row 2, column \"Cl\": \"" + std::string(40, '7') + "...\" (51 characters) is not a number"},
+        {"title,units,alkalinity option,activity,pH,H2CO3\nA,2,0,0,7,1\n",
+         "row 1, column \"H2CO3\": the model does not use H2CO3 (it would be stored and never read); give the "
+         "carbonate as alkalinity (HCO3) or as total carbon (--alkalinity 2) instead"},
+        {"title,units,alkalinity option,activity,pH,Alkalinity\nA,2,0,0,7,1\n",
+         "row 1, column \"Alkalinity\": is it alkalinity as HCO3 or as CaCO3? Name the column \"Alkalinity as HCO3\" "
+         "or \"Alkalinity (as CaCO3)\", or give --alkalinity-as hco3 or caco3"},
+        {"title,alkalinity option,activity,pH,Ca (mg/L),SO4 [mmol/l]\nA,0,0,7,1,1\n",
+         "row 1, column \"SO4 [mmol/l]\": its units are not those of column \"Ca (mg/L)\"; a sample's "
+         "concentrations are all in one unit"},
+        {"title,units,alkalinity option,activity,pH,Ca (mg/L)\nA,0,0,0,7,1\n",
+         "row 2, column \"Ca (mg/L)\": the header gives the units 2 MG/L, but the units column gives 0 MMOLE/L"},
+        {"title,alkalinity option,activity,pH,Ca (furlongs)\nA,0,0,7,1\n",
+         "row 1, column \"Ca (furlongs)\": \"furlongs\" is not one of the units 0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 "
+         "MOLE/KG"},
+        {"title,alkalinity option,activity,pH,Temperature (F)\nA,0,0,7,1\n",
+         "row 1, column \"Temperature (F)\": the temperature (C) is not given in \"f\""},
         {head + std::string(81, 'T') + ",2,0,0,7.0,10,20\n",
          "row 2, column \"title\": the title is 81 characters long; a title holds at most 80"},
         {head + std::string(79, 'T') + "\xC3\xA9,2,0,0,7.0,10,20\n",
@@ -138,6 +157,68 @@ TEST(AnalysisImport, ErrorsNameTheRowAndTheColumnAndWriteNothing) {
         EXPECT_TRUE(r.input.empty());
         EXPECT_EQ(r.samples, 0);
     }
+}
+
+// A laboratory's sheet: units in the headers, cells below the detection
+// limit, nitrate as nitrogen and alkalinity as calcium carbonate. Worked by
+// hand with N 14.0067, NO3 62.0049, HCO3 61.0168, CaCO3 100.0869:
+//   NO3-N 2 mg/L:          2 x 62.0049 / 14.0067 = 8.85361 mg/L NO3
+//   alkalinity 100 mg/L:   100 x 2 x 61.0168 / 100.0869 = 121.928 mg/L HCO3
+//   in mmol/L, 1.5 mmol/L of CaCO3 is 3 mmol/L of HCO3, 0.2 of N is 0.2 of NO3.
+TEST(AnalysisImport, ALabSheetIsImportedToTheValuesWorkedByHand) {
+    const std::string sheet =
+        "Sample ID,pH,Ca (mg/L),K (mg/L),SO4 (mg/L),NO3-N (mg/L),Alkalinity (mg/L as CaCO3)\n"
+        "WELL 1,7.1,40.08,<0.01,n.d.,2,100\n"
+        "WELL 2,7.3,< 0.2,bdl,12,<1,50\n";
+    ImportOptions options;
+    options.alkalinity = 0;
+    options.activity = 0;
+    ImportResult r;
+    std::string error;
+    ASSERT_TRUE(importAnalyses(sheet, options, r, error)) << error;
+    // Sample 1: FLAG 2 from the headers, CA, K 0, SO4 0, HCO3; NO3 on a CONC record.
+    const std::string first = r.input.substr(0, 6 * 81);
+    EXPECT_EQ(first.substr(81 + 50, 1), "2");
+    EXPECT_EQ(first.substr(162, 72), "  .40080E+02  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00");
+    EXPECT_EQ(first.substr(243, 12), "  .12193E+03");
+    EXPECT_EQ(first.substr(324, 20), "CONC  85  .88536E+01");
+    EXPECT_EQ(r.notes, std::vector<std::string>{"5 cells below a detection limit taken as not analysed (0)"});
+
+    // Half the limit: K and Ca of the second sample, NO3 from half of 1 mg/L of N.
+    options.belowDetection = zelkor_import::BelowDetection::HalfLimit;
+    ASSERT_TRUE(importAnalyses(sheet, options, r, error)) << error;
+    const std::string second = r.input.substr(6 * 81);
+    EXPECT_EQ(second.substr(162, 72), "  .10000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .12000E+02");
+    EXPECT_EQ(second.substr(243, 12), "  .60964E+02");
+    EXPECT_EQ(second.substr(324, 20), "CONC  85  .22134E+01");
+    EXPECT_EQ(r.input.substr(162 + 36, 12), "  .50000E-02");
+    EXPECT_EQ(r.notes, std::vector<std::string>{
+                           "5 cells below a detection limit taken as half the limit (not analysed where none is given)"});
+
+    // The same sheet in mmol/L: the conversions follow the moles.
+    ImportOptions molar;
+    molar.alkalinity = 0;
+    molar.activity = 0;
+    molar.alkalinityAs = zelkor_import::AlkalinityAs::CaCO3;
+    ASSERT_TRUE(importAnalyses("title,pH,units,nitrate as N,Alkalinity\nA,7,mmol/l,0.2,1.5\n", molar, r, error)) << error;
+    EXPECT_EQ(r.input.substr(243, 12), "  .30000E+01");
+    EXPECT_EQ(r.input.substr(324, 20), "CONC  85  .20000E+00");
+}
+
+TEST(AnalysisImport, HeaderUnitsAgreeWithTheOptionOrGiveWay) {
+    ImportOptions options;
+    options.alkalinity = 0;
+    options.activity = 0;
+    options.units = 2;
+    ImportResult r;
+    std::string error;
+    EXPECT_TRUE(importAnalyses("title,pH,Ca [mg/l]\nA,7,1\n", options, r, error)) << error;
+    options.units = 3;
+    EXPECT_FALSE(importAnalyses("title,pH,Ca [mg/l]\nA,7,1\n", options, r, error));
+    EXPECT_EQ(error, "row 2, column \"Ca [mg/l]\": the header gives the units 2 MG/L, but --units gives 3 PPM");
+    // A measurement in its own unit is not a concentration unit.
+    options.units = std::nullopt;
+    EXPECT_TRUE(importAnalyses("title,pH,Temperature (°C),units,DO (mg/L)\nA,7,12,ppm,8\n", options, r, error)) << error;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/zelkor-import/analysis_import.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "layout/io.h"
 #include "melvo/editor_document.h"
@@ -13,12 +14,40 @@ namespace zelkor_import {
 
 namespace {
 
+constexpr int kCarbonicAcid = 19;  // H2CO3 in the editor's order
+
 struct Column {
     ColumnRole role;
     std::string header;  // as written, trimmed
+    std::optional<int> units;  // from the header
+    double factor[5] = {1, 1, 1, 1, 1};  // to the constituent the model reads, by units code
 };
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Molar masses from the IUPAC standard atomic weights (H 1.00794, C 12.0107,
+// N 14.0067, O 15.9994, Ca 40.078).
+constexpr double kN = 14.0067, kNO3 = 62.0049, kHCO3 = 61.0168, kCaCO3 = 100.0869;
+
+// Factors by units code (0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 MOLE/KG): a mass
+// of nitrogen is a mass of nitrate times NO3/N, a mole of it a mole of nitrate;
+// a mole of CaCO3 takes up two of acid, as two moles of HCO3 do, and an
+// equivalent is an equivalent.
+void setFactors(Column& c, Conversion conversion) {
+    const double mass = conversion == Conversion::NitrateAsN ? kNO3 / kN
+                        : conversion == Conversion::AlkalinityAsCaCO3 ? 2 * kHCO3 / kCaCO3 : 1;
+    const double mole = conversion == Conversion::AlkalinityAsCaCO3 ? 2 : 1;
+    c.factor[0] = c.factor[4] = mole;
+    c.factor[1] = 1;
+    c.factor[2] = c.factor[3] = mass;
+}
+
+// A cell as messages quote it: cut to a readable length, whole characters kept.
+std::string quoted(std::string_view s) {
+    constexpr std::size_t kShown = 40;
+    if (s.size() <= kShown) return "\"" + std::string(s) + "\"";
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) >> 6) == 2) --cut;
+    return "\"" + std::string(s.substr(0, cut)) + "...\" (" + std::to_string(s.size()) + " characters)";
+}
 
 std::string_view optionName(Field field) {
     switch (field) {
@@ -38,8 +67,9 @@ std::string shortNumber(float v) {
 // Reads one data row into the document, or says what is wrong with it.
 class RowReader {
 public:
-    RowReader(const std::vector<Column>& columns, const ImportOptions& options, ImportResult& result)
-        : columns_(columns), options_(options), result_(result) {}
+    RowReader(const std::vector<Column>& columns, const ImportOptions& options,
+              const std::function<void(const std::string&)>& note, ImportCounts& counts)
+        : columns_(columns), options_(options), note_(note), counts_(counts) {}
 
     bool read(const CsvRow& row, int rowNumber, melvo::EditorDocument& doc, std::string& error);
 
@@ -60,10 +90,13 @@ private:
     bool number(Field field, std::optional<float> fallback, float low, float high, float& value);
     bool code(Field field, std::optional<int> option, std::optional<int> fallback, std::int32_t& value);
     bool title(melvo::EditorDocument& doc);
+    bool unitsAgree(std::int32_t units, bool fromCell);
+    bool constituent(int k, int units, melvo::EditorDocument& doc);
 
     const std::vector<Column>& columns_;
     const ImportOptions& options_;
-    ImportResult& result_;
+    const std::function<void(const std::string&)>& note_;
+    ImportCounts& counts_;
     const std::vector<std::string>* cells_ = nullptr;
     std::string* error_ = nullptr;
     int row_ = 0;
@@ -77,7 +110,11 @@ bool RowReader::number(Field field, std::optional<float> fallback, float low, fl
         value = *fallback;
         return true;
     }
-    if (!parseNumber(text, value)) return fail(j, fieldName(field), quoted(text) + " is not a number");
+    switch (readNumber(text, value)) {
+        case NumberForm::Number: break;
+        case NumberForm::OutOfRange: return fail(j, fieldName(field), quoted(text) + " is out of range");
+        case NumberForm::NotANumber: return fail(j, fieldName(field), quoted(text) + " is not a number");
+    }
     // The parameter record's fields are 7 columns wide; a wider value would be
     // written as asterisks, which the model cannot read.
     if (!(value > low && value < high))
@@ -125,6 +162,45 @@ bool RowReader::title(melvo::EditorDocument& doc) {
     return true;
 }
 
+// A header's units must be the row's, from its cell or the option.
+bool RowReader::unitsAgree(std::int32_t units, bool fromCell) {
+    for (std::size_t j = 0; j < columns_.size(); ++j) {
+        const Column& c = columns_[j];
+        if (!c.units || *c.units == units) continue;
+        const std::string_view names = codeList(Field::Units);
+        auto name = [&](int code) {
+            const std::size_t at = names.find(std::to_string(code) + " ");
+            const std::size_t end = names.find(',', at);
+            return std::string(names.substr(at, end == std::string_view::npos ? end : end - at));
+        };
+        return fail(int(j), "", "the header gives the units " + name(*c.units) + ", but " +
+                                    (fromCell ? "the units column " : "--units ") + "gives " + name(units));
+    }
+    return true;
+}
+
+bool RowReader::constituent(int k, int units, melvo::EditorDocument& doc) {
+    const int j = find(Field::Constituent, k);
+    const std::string_view text = cell(j);
+    if (text.empty()) return true;  // not analysed
+    float v = 0, limit = 0;
+    if (belowDetection(text, limit)) {
+        ++counts_.belowDetection;
+        v = options_.belowDetection == BelowDetection::HalfLimit ? limit / 2 : 0.0f;
+    } else {
+        switch (readNumber(text, v)) {
+            case NumberForm::Number: break;
+            case NumberForm::OutOfRange: return fail(j, "", quoted(text) + " is out of range");
+            case NumberForm::NotANumber: return fail(j, "", quoted(text) + " is not a number");
+        }
+        if (v < 0.0f) return fail(j, "", "a concentration cannot be negative");
+    }
+    const double converted = double(v) * columns_[std::size_t(j)].factor[units];
+    if (!(converted < 1e30)) return fail(j, "", quoted(text) + " is out of range");
+    doc.concentrations(k) = static_cast<float>(converted);
+    return true;
+}
+
 bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& doc, std::string& error) {
     cells_ = &row.cells;
     error_ = &error;
@@ -154,7 +230,7 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
     if (!(doc.density > 0.0f)) return fail(find(Field::Density), "", "a density must be above 0");
     if (doc.density < 1.0f) {
         // The editor stores a density below 1 as 1.
-        result_.notes.push_back("row " + std::to_string(row_) + ": density " + shortNumber(doc.density) +
+        note_("row " + std::to_string(row_) + ": density " + shortNumber(doc.density) +
                                 " is written as 1.0, as the editor does");
         doc.density = 1.0f;
     }
@@ -162,44 +238,34 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
     if (doc.dissolvedOxygen < 0.0f)
         return fail(find(Field::DissolvedOxygen), "", "a concentration cannot be negative");
 
-    if (!code(Field::Units, options_.units, std::nullopt, doc.concentrationUnits)) return false;
+    // Units in the headers stand for a units column or option when there is none.
+    std::optional<int> headerUnits;
+    for (const Column& c : columns_)
+        if (c.units) headerUnits = c.units;
+    const int unitsColumn = find(Field::Units);
+    const bool unitsCell = !cell(unitsColumn).empty();
+    if (!code(Field::Units, options_.units ? options_.units : headerUnits, std::nullopt, doc.concentrationUnits))
+        return false;
+    if ((unitsCell || options_.units) && !unitsAgree(doc.concentrationUnits, unitsCell)) return false;
     if (!code(Field::Alkalinity, options_.alkalinity, std::nullopt, doc.alkalinityOption)) return false;
     if (!code(Field::PeSource, options_.peSource, 0, doc.peSource)) return false;
     if (!code(Field::Activity, options_.activity, std::nullopt, doc.activityEquation)) return false;
     doc.errorCheckOff = options_.check ? 0 : 1;
 
-    for (int k = 1; k <= kConstituents; ++k) {
-        const int j = find(Field::Constituent, k);
-        const std::string_view text = cell(j);
-        if (text.empty()) continue;  // not analysed
-        float v = 0;
-        if (!parseNumber(text, v)) return fail(j, "", quoted(text) + " is not a number");
-        if (v < 0.0f) return fail(j, "", "a concentration cannot be negative");
-        doc.concentrations(k) = v;
-    }
+    for (int k = 1; k <= kConstituents; ++k)
+        if (!constituent(k, doc.concentrationUnits, doc)) return false;
 
     const bool ehGiven = doc.correctedEh != 99.0f || doc.uncorrectedEh != 99.0f;
     if (doc.peSource == 1 && !ehGiven)
-        result_.notes.push_back("row " + std::to_string(row_) + ": the pe source is EH but no Eh is given");
+        note_("row " + std::to_string(row_) + ": the pe source is EH but no Eh is given");
     if ((doc.peSource == 2 || doc.peSource == 3) && doc.dissolvedOxygen == 0.0f)
-        result_.notes.push_back("row " + std::to_string(row_) +
+        note_("row " + std::to_string(row_) +
                                 ": the pe source is dissolved oxygen but no dissolved oxygen is given");
     return true;
 }
 
-}  // namespace
-
-bool importAnalyses(std::string_view csv, const ImportOptions& options, ImportResult& result, std::string& error) {
-    result = ImportResult();
-    CsvTable table;
-    if (!readCsv(csv, table, error)) return false;
-    if (table.rows.empty()) {
-        error = "the table is empty: a header row naming the columns is needed";
-        return false;
-    }
-
-    std::vector<Column> columns;
-    const CsvRow& header = table.rows[0];
+// The columns named by the header row.
+bool readColumns(const CsvRow& header, const ImportOptions& options, std::vector<Column>& columns, std::string& error) {
     for (std::size_t j = 0; j < header.cells.size(); ++j) {
         Column c;
         c.header = std::string(trimmedCell(header.cells[j]));
@@ -207,20 +273,43 @@ bool importAnalyses(std::string_view csv, const ImportOptions& options, ImportRe
             error = "row 1, column " + std::to_string(j + 1) + ": the column has no name";
             return false;
         }
-        const auto role = columnRole(c.header);
-        if (!role) {
-            error = "row 1, column " + quoted(c.header) + ": unknown column (zelkor-import --help lists the names)";
+        const std::string where = "row 1, column " + quoted(c.header) + ": ";
+        HeaderColumn h;
+        std::string why;
+        if (!readHeader(c.header, h, why)) {
+            error = where + why;
             if (header.cells.size() == 1 && c.header.find(';') != std::string::npos)
                 error += "; the columns seem to be separated by semicolons, but they must be separated by commas";
             return false;
         }
-        c.role = *role;
-        for (const Column& before : columns)
-            if (c.role.field != Field::Note && before.role.field == c.role.field &&
-                before.role.constituent == c.role.constituent) {
-                error = "row 1, column " + quoted(c.header) + ": the same as column " + quoted(before.header);
+        if (h.role.field == Field::Constituent && h.role.constituent == kCarbonicAcid) {
+            error = where + "the model does not use H2CO3 (it would be stored and never read); give the carbonate as "
+                            "alkalinity (HCO3) or as total carbon (--alkalinity 2) instead";
+            return false;
+        }
+        if (h.conversion == Conversion::AlkalinityUnstated) {
+            if (!options.alkalinityAs) {
+                error = where + "is it alkalinity as HCO3 or as CaCO3? Name the column \"Alkalinity as HCO3\" or "
+                                "\"Alkalinity (as CaCO3)\", or give --alkalinity-as hco3 or caco3";
                 return false;
             }
+            h.conversion = *options.alkalinityAs == AlkalinityAs::CaCO3 ? Conversion::AlkalinityAsCaCO3 : Conversion::None;
+        }
+        c.role = h.role;
+        c.units = h.units;
+        setFactors(c, h.conversion);
+        for (const Column& before : columns) {
+            if (c.role.field != Field::Note && before.role.field == c.role.field &&
+                before.role.constituent == c.role.constituent) {
+                error = where + "the same as column " + quoted(before.header);
+                return false;
+            }
+            if (c.units && before.units && *c.units != *before.units) {
+                error = where + "its units are not those of column " + quoted(before.header) +
+                        "; a sample's concentrations are all in one unit";
+                return false;
+            }
+        }
         columns.push_back(std::move(c));
     }
     for (Field required : {Field::Title, Field::Ph}) {
@@ -231,28 +320,66 @@ bool importAnalyses(std::string_view csv, const ImportOptions& options, ImportRe
             return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+bool importAnalyses(std::streambuf& csv, layout::Sink& out, const ImportOptions& options,
+                    const std::function<void(const std::string&)>& note, ImportCounts& counts, std::string& error) {
+    counts = ImportCounts();
+    CsvReader reader(csv);
+    CsvRow row;
+    CsvReader::Status status = reader.next(row, error);
+    if (status == CsvReader::Status::Error) return false;
+    if (status == CsvReader::Status::End) {
+        error = "the table is empty: a header row naming the columns is needed";
+        return false;
+    }
+    std::vector<Column> columns;
+    if (!readColumns(row, options, columns, error)) return false;
 
     melvo::EditorDocument doc;  // reset for every row
-    layout::StringSink out;
-    RowReader reader(columns, options, result);
-    for (std::size_t r = 1; r < table.rows.size(); ++r) {
-        const CsvRow& row = table.rows[r];
+    RowReader rows(columns, options, note, counts);
+    for (int r = 2; (status = reader.next(row, error)) == CsvReader::Status::Row; ++r) {
         bool blank = true;
         for (const std::string& c : row.cells) blank = blank && trimmedCell(c).empty();
         if (blank) continue;  // empty lines, often at the end of a spreadsheet export
-        if (!reader.read(row, int(r) + 1, doc, error)) {
-            result = ImportResult();
-            return false;
-        }
+        if (!rows.read(row, r, doc, error)) return false;
         melvo::writeFileRecords(out, doc);
-        ++result.samples;
+        ++counts.samples;
     }
-    if (result.samples == 0) {
+    if (status == CsvReader::Status::Error) return false;
+    if (counts.samples == 0) {
         error = "the table holds no analyses, only its header";
         return false;
     }
-    result.input = out.text();
     return true;
+}
+
+bool importAnalyses(std::string_view csv, const ImportOptions& options, ImportResult& result, std::string& error) {
+    result = ImportResult();
+    std::stringbuf in{std::string(csv)};
+    layout::StringSink out;
+    ImportCounts counts;
+    const bool ok = importAnalyses(in, out, options, [&](const std::string& n) { result.notes.push_back(n); }, counts,
+                                   error);
+    if (!ok) {
+        result = ImportResult();
+        return false;
+    }
+    if (counts.belowDetection > 0) result.notes.push_back(belowDetectionNote(counts, options.belowDetection));
+    result.input = out.text();
+    result.samples = counts.samples;
+    return true;
+}
+
+std::string belowDetectionNote(const ImportCounts& counts, BelowDetection mode) {
+    if (counts.belowDetection == 0) return "";
+    return std::to_string(counts.belowDetection) + (counts.belowDetection == 1 ? " cell" : " cells") +
+           " below a detection limit taken as " +
+           (mode == BelowDetection::HalfLimit ? "half the limit (not analysed where none is given)"
+                                              : "not analysed (0)");
 }
 
 }  // namespace zelkor_import

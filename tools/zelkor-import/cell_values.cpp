@@ -50,7 +50,9 @@ std::string_view trimmedCell(std::string_view cell) {
     return cell;
 }
 
-bool parseNumber(std::string_view cell, float& value) {
+bool parseNumber(std::string_view cell, float& value) { return readNumber(cell, value) == NumberForm::Number; }
+
+NumberForm readNumber(std::string_view cell, float& value) {
     std::string_view t = trimmedCell(cell);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     // Only plain decimal forms: digits, one point, an exponent with digits.
@@ -62,20 +64,38 @@ bool parseNumber(std::string_view cell, float& value) {
         ++i;
         while (i < t.size() && isDigit(t[i])) ++i, ++digits;
     }
-    if (digits == 0) return false;
+    if (digits == 0) return NumberForm::NotANumber;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
         std::size_t expDigits = 0;
         while (i < t.size() && isDigit(t[i])) ++i, ++expDigits;
-        if (expDigits == 0) return false;
+        if (expDigits == 0) return NumberForm::NotANumber;
     }
-    if (i != t.size()) return false;
+    if (i != t.size()) return NumberForm::NotANumber;
     float v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return false;
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v))) return NumberForm::OutOfRange;
+    if (ec != std::errc() || end != t.data() + t.size()) return NumberForm::NotANumber;
     value = v;
-    return true;
+    return NumberForm::Number;
+}
+
+bool belowDetection(std::string_view cell, float& limit) {
+    std::string_view t = trimmedCell(cell);
+    if (!t.empty() && t.front() == '<') {
+        t.remove_prefix(1);
+        return readNumber(t, limit) == NumberForm::Number && limit >= 0;
+    }
+    for (std::string_view word : {"n.d.", "nd", "bdl", "b.d.l.", "n.d", "<dl"}) {
+        bool same = word.size() == t.size();
+        for (std::size_t i = 0; same && i < t.size(); ++i) same = lower(t[i]) == word[i];
+        if (same) {
+            limit = 0;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool parseCode(Field field, std::string_view cell, int& code) {

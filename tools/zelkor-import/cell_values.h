@@ -14,6 +14,14 @@ std::string_view trimmedCell(std::string_view cell);
 // else (text, "<0.01", a decimal comma, inf, nan) and for values a float cannot hold.
 bool parseNumber(std::string_view cell, float& value);
 
+enum class NumberForm { Number, NotANumber, OutOfRange };
+// As parseNumber, telling a number a float cannot hold (1e40) from text.
+NumberForm readNumber(std::string_view cell, float& value);
+
+// A cell that says the constituent lies below its detection limit: "<0.01"
+// or "< 0.01" (limit 0.01), or "n.d.", "nd", "bdl", "b.d.l." (no limit given: 0).
+bool belowDetection(std::string_view cell, float& limit);
+
 // A code of Units (0-4), Alkalinity (0-3), PeSource (0-4) or Activity (0-1),
 // as its digit or its name ("MG/L", "TOTAL C", "SULFATE/SULFIDE", "DAVIES");
 // names are compared without regard to case. False when it is none of them.

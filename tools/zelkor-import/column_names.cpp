@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tools/zelkor-import/cell_values.h"
+
 namespace zelkor_import {
 
 namespace {
@@ -56,6 +58,52 @@ constexpr Names kNames[] = {
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Names of constituents given as something else, in normal form.
+struct OtherForm {
+    std::string_view name;
+    int constituent;
+    Conversion conversion;
+};
+constexpr OtherForm kOtherForms[] = {
+    {"no3-n", 18, Conversion::NitrateAsN},          {"no3 n", 18, Conversion::NitrateAsN},
+    {"no3 as n", 18, Conversion::NitrateAsN},       {"nitrate as n", 18, Conversion::NitrateAsN},
+    {"nitrate-n", 18, Conversion::NitrateAsN},      {"nitrate n", 18, Conversion::NitrateAsN},
+    {"nitrate nitrogen", 18, Conversion::NitrateAsN},
+    {"alkalinity as caco3", 7, Conversion::AlkalinityAsCaCO3},
+    {"total alkalinity as caco3", 7, Conversion::AlkalinityAsCaCO3},
+    {"alk as caco3", 7, Conversion::AlkalinityAsCaCO3},
+    {"alkalinity", 7, Conversion::AlkalinityUnstated},
+    {"total alkalinity", 7, Conversion::AlkalinityUnstated},
+    {"alk", 7, Conversion::AlkalinityUnstated},
+};
+
+// The units a measurement other than a concentration may name in its header.
+struct FieldUnits {
+    Field field;
+    std::array<std::string_view, 4> names;  // normal form; empty entries unused
+};
+constexpr FieldUnits kFieldUnits[] = {
+    {Field::Temperature, {"c", "deg c", "degc", "\xc2\xb0" "c"}},
+    {Field::Eh, {"v", "volt", "volts"}},
+    {Field::EhCalomel, {"v", "volt", "volts"}},
+    {Field::Zobell, {"v", "volt", "volts"}},
+    {Field::Density, {"g/ml", "g/cm3", "kg/l", "g/cc"}},
+    {Field::DissolvedOxygen, {"mg/l", "ppm"}},
+};
+
+std::optional<ColumnRole> withForms(const std::string& key, Conversion& conversion) {
+    conversion = Conversion::None;
+    for (const Names& n : kNames)
+        for (std::string_view name : n.names)
+            if (!name.empty() && name == key) return n.role;
+    for (const OtherForm& f : kOtherForms)
+        if (f.name == key) {
+            conversion = f.conversion;
+            return ColumnRole{Field::Constituent, f.constituent};
+        }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view constituentLabel(int constituent) {
@@ -83,6 +131,53 @@ std::string normalHeader(std::string_view header) {
         out.push_back(lower(c));
     }
     return out;
+}
+
+bool readHeader(std::string_view header, HeaderColumn& column, std::string& error) {
+    column = HeaderColumn();
+    std::string key = normalHeader(header);
+    if (auto role = withForms(key, column.conversion)) {
+        column.role = *role;
+        return true;
+    }
+    // A last group in brackets holds units, and perhaps what the value is "as".
+    const char close = key.empty() ? 0 : key.back();
+    const std::size_t open = close == ')' ? key.rfind('(') : close == ']' ? key.rfind('[') : std::string::npos;
+    if (open == std::string::npos || open == 0) {
+        error = "unknown column (zelkor-import --help lists the names)";
+        return false;
+    }
+    std::string base = key.substr(0, open), group = key.substr(open + 1, key.size() - open - 2);
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    while (!group.empty() && group.front() == ' ') group.erase(0, 1);
+    while (!group.empty() && group.back() == ' ') group.pop_back();
+    std::string as;
+    if (const std::size_t at = group.rfind("as "); at != std::string::npos && (at == 0 || group[at - 1] == ' ')) {
+        as = group.substr(at);
+        group = group.substr(0, at == 0 ? 0 : at - 1);
+    }
+    const auto role = withForms(as.empty() ? base : base + " " + as, column.conversion);
+    if (!role) {
+        error = "unknown column (zelkor-import --help lists the names)";
+        return false;
+    }
+    column.role = *role;
+    if (group.empty()) return true;
+    if (column.role.field == Field::Constituent) {
+        int code = 0;
+        if (!parseCode(Field::Units, group, code)) {
+            error = "\"" + group + "\" is not one of the units " + std::string(codeList(Field::Units));
+            return false;
+        }
+        column.units = code;
+        return true;
+    }
+    for (const FieldUnits& f : kFieldUnits)
+        if (f.field == column.role.field)
+            for (std::string_view name : f.names)
+                if (!name.empty() && name == group) return true;
+    error = "the " + std::string(fieldName(column.role.field)) + " is not given in \"" + group + "\"";
+    return false;
 }
 
 std::optional<ColumnRole> columnRole(std::string_view header) {

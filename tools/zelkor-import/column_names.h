@@ -45,4 +45,24 @@ std::optional<ColumnRole> columnRole(std::string_view header);
 // Every accepted header of a field or constituent, for the help text.
 std::string acceptedHeaders();
 
+// How a column's values become the constituent the model reads.
+enum class Conversion {
+    None,
+    NitrateAsN,         // nitrate given as nitrogen, to NO3
+    AlkalinityAsCaCO3,  // alkalinity given as calcium carbonate, to HCO3
+    AlkalinityUnstated, // "Alkalinity" alone: --alkalinity-as says which
+};
+
+struct HeaderColumn {
+    ColumnRole role;
+    std::optional<int> units;  // a units code written in the header
+    Conversion conversion = Conversion::None;
+};
+
+// The column a header names, also with its units in brackets or parentheses
+// ("Ca (mg/L)", "SO4 [mmol/l]", "Alkalinity (mg/L as CaCO3)") and with nitrate
+// as nitrogen ("NO3-N", "nitrate as N") or alkalinity as CaCO3. False with a
+// message when it names none, or its units are not those of its field.
+bool readHeader(std::string_view header, HeaderColumn& column, std::string& error);
+
 }  // namespace zelkor_import

@@ -1,78 +1,125 @@
 #include "tools/zelkor-import/csv_reader.h"
 
+#include <sstream>
+
+#include "layout/line_reader.h"
+
 namespace zelkor_import {
 
-namespace {
-
-// Length of the line end at text[i]: CRLF, LF or a lone CR; 0 when none.
-std::size_t lineEnd(std::string_view text, std::size_t i) {
-    if (i >= text.size()) return 0;
-    if (text[i] == '\n') return 1;
-    if (text[i] == '\r') return (i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-    return 0;
+int CsvReader::raw() {
+    using Traits = std::streambuf::traits_type;
+    if (!started_) {
+        // A UTF-8 byte-order mark is dropped; other first bytes are kept.
+        started_ = true;
+        static constexpr int kMark[3] = {0xEF, 0xBB, 0xBF};
+        while (pendingCount_ < 3) {
+            const auto c = in_.sbumpc();
+            if (Traits::eq_int_type(c, Traits::eof())) break;
+            pending_[pendingCount_++] = Traits::to_char_type(c) & 0xFF;
+            if (pending_[pendingCount_ - 1] != kMark[pendingCount_ - 1]) break;
+        }
+        if (pendingCount_ == 3 && pending_[2] == kMark[2]) pendingCount_ = 0;
+    }
+    if (pendingAt_ < pendingCount_) return pending_[pendingAt_++];
+    const auto c = in_.sbumpc();
+    return Traits::eq_int_type(c, Traits::eof()) ? -1 : Traits::to_char_type(c) & 0xFF;
 }
 
-}  // namespace
+int CsvReader::get() {
+    const int c = peek();
+    look_ = kNone;
+    return c;
+}
+
+int CsvReader::peek() {
+    if (look_ == kNone) look_ = raw();
+    return look_;
+}
+
+CsvReader::Status CsvReader::next(CsvRow& row, std::string& error) {
+    row.cells.clear();
+    row.line = line_;
+    if (peek() < 0) return Status::End;
+    std::size_t length = 0;  // of the row so far, quoted line breaks included
+    auto tooLong = [&]() {
+        error = "line " + std::to_string(row.line) + ": a row longer than " + std::to_string(layout::kLongestLine) +
+                " characters";
+        return Status::Error;
+    };
+    // Consumes a line end (CRLF, LF or a lone CR) when one comes next.
+    auto lineEnd = [&](std::string* keep) {
+        const int c = peek();
+        if (c != '\n' && c != '\r') return false;
+        get();
+        if (keep) keep->push_back(char(c));
+        if (c == '\r' && peek() == '\n') {
+            get();
+            if (keep) keep->push_back('\n');
+        }
+        ++line_;
+        return true;
+    };
+    for (;;) {  // one field per pass
+        std::string cell;
+        if (peek() == '"') {
+            const int opened = line_;
+            get();
+            for (;;) {
+                if (++length > layout::kLongestLine) return tooLong();
+                const int c = peek();
+                if (c < 0) {
+                    error = "line " + std::to_string(opened) + ": a quoted field is not closed";
+                    return Status::Error;
+                }
+                if (c == '"') {
+                    get();
+                    if (peek() == '"') {
+                        get();
+                        cell.push_back('"');
+                        continue;
+                    }
+                    break;
+                }
+                if (lineEnd(&cell)) continue;
+                cell.push_back(char(get()));
+            }
+            const int after = peek();
+            if (after >= 0 && after != ',' && after != '\n' && after != '\r') {
+                error = "line " + std::to_string(line_) + ": text after the closing quote of a field";
+                return Status::Error;
+            }
+        } else {
+            // An unquoted field runs to the next comma or line end; a quote
+            // inside it is taken as an ordinary character.
+            for (int c = peek(); c >= 0 && c != ',' && c != '\n' && c != '\r'; c = peek()) {
+                if (++length > layout::kLongestLine) return tooLong();
+                cell.push_back(char(get()));
+            }
+        }
+        row.cells.push_back(std::move(cell));
+        if (peek() == ',') {
+            get();
+            ++length;
+            continue;
+        }
+        break;
+    }
+    lineEnd(nullptr);
+    return Status::Row;
+}
 
 bool readCsv(std::string_view text, CsvTable& table, std::string& error) {
     table.rows.clear();
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-
-    std::size_t i = 0;
-    int line = 1;
-    while (i < text.size()) {
-        CsvRow row;
-        row.line = line;
-        for (;;) {  // one field per pass
-            std::string cell;
-            if (i < text.size() && text[i] == '"') {
-                const int opened = line;
-                ++i;
-                for (;;) {
-                    if (i >= text.size()) {
-                        error = "line " + std::to_string(opened) + ": a quoted field is not closed";
-                        return false;
-                    }
-                    if (text[i] == '"') {
-                        if (i + 1 < text.size() && text[i + 1] == '"') {
-                            cell.push_back('"');
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (std::size_t n = lineEnd(text, i)) {
-                        cell.append(text.substr(i, n));
-                        i += n;
-                        ++line;
-                        continue;
-                    }
-                    cell.push_back(text[i++]);
-                }
-                if (i < text.size() && text[i] != ',' && lineEnd(text, i) == 0) {
-                    error = "line " + std::to_string(line) + ": text after the closing quote of a field";
-                    return false;
-                }
-            } else {
-                // An unquoted field runs to the next comma or line end; a quote
-                // inside it is taken as an ordinary character.
-                while (i < text.size() && text[i] != ',' && lineEnd(text, i) == 0) cell.push_back(text[i++]);
-            }
-            row.cells.push_back(std::move(cell));
-            if (i < text.size() && text[i] == ',') {
-                ++i;
-                continue;
-            }
-            break;
+    std::stringbuf buffer{std::string(text)};
+    CsvReader reader(buffer);
+    CsvRow row;
+    for (;;) {
+        switch (reader.next(row, error)) {
+            case CsvReader::Status::End: return true;
+            case CsvReader::Status::Error: table.rows.clear(); return false;
+            case CsvReader::Status::Row: table.rows.push_back(row); break;
         }
-        if (std::size_t n = lineEnd(text, i)) {
-            i += n;
-            ++line;
-        }
-        table.rows.push_back(std::move(row));
     }
-    return true;
 }
 
 }  // namespace zelkor_import

@@ -1,11 +1,13 @@
 // zelkor-import: a CSV table of water analyses to a model input file.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "layout/file_replace.h"
 #include "tools/zelkor-import/analysis_import.h"
 #include "tools/zelkor-import/cell_values.h"
 #include "tools/zelkor-import/column_names.h"
@@ -32,13 +34,20 @@ void help() {
               << "\n  --activity CODE     activity coefficients of charged ion pairs:\n                      "
               << codeList(Field::Activity)
               << "\n  --check             let the model check pH and the cation-anion balance\n"
+                 "  --below-detection MODE\n"
+                 "                      cells such as <0.01, n.d. or bdl: zero (default), not\n"
+                 "                      analysed, or half, half the limit they give\n"
+                 "  --alkalinity-as AS  what a column headed only Alkalinity holds: hco3 or caco3\n"
                  "  -o, --output FILE   write the input file to FILE instead of standard output\n"
                  "  -h, --help          this text\n"
                  "  --version           the package version\n\n"
                  "Codes may be given as the digit or the name (MG/L, TOTAL C, DAVIES, ...).\n"
                  "The title and pH columns are required, and every row needs units, an\n"
                  "alkalinity option and an activity equation from a column or an option.\n"
-                 "Temperature defaults to 25, density to 1.0; an empty Eh cell means no Eh.\n\n"
+                 "Temperature defaults to 25, density to 1.0; an empty Eh cell means no Eh.\n"
+                 "Units may stand in a header, as in Ca (mg/L) or SO4 [mmol/l]. Nitrate as\n"
+                 "nitrogen (NO3-N, nitrate as N) becomes NO3, alkalinity as CaCO3 (Alkalinity\n"
+                 "(as CaCO3)) becomes HCO3. H2CO3 is refused: the model does not use it.\n\n"
                  "Accepted column names:\n"
               << acceptedHeaders();
 }
@@ -48,18 +57,39 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-bool readAll(const std::string& path, std::string& text) {
-    std::ostringstream s;
-    if (path == "-") {
-        s << std::cin.rdbuf();
-        text = s.str();
-        return !std::cin.bad();
+// Records kept in an unnamed temporary file until the whole table is read,
+// so that standard output gets all of them or nothing.
+class HeldSink final : public layout::Sink {
+public:
+    HeldSink() : file_(std::tmpfile()) {}
+    ~HeldSink() override {
+        if (file_) std::fclose(file_);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    s << in.rdbuf();
-    text = s.str();
-    return !in.bad();
+    HeldSink(const HeldSink&) = delete;
+    HeldSink& operator=(const HeldSink&) = delete;
+    bool ok() const { return file_ != nullptr && !failed_; }
+    void put(std::string_view text, bool endLine) override {
+        if (!file_) return;
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+        if (endLine && std::fputc('\n', file_) == EOF) failed_ = true;
+    }
+    bool copyTo(std::FILE* out) {
+        if (!ok() || std::fflush(file_) != 0) return false;
+        std::rewind(file_);
+        char buffer[1 << 16];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;)
+            if (std::fwrite(buffer, 1, n, out) != n) return false;
+        return !std::ferror(file_) && std::fflush(out) == 0;
+    }
+
+private:
+    std::FILE* file_;
+    bool failed_ = false;
+};
+
+int failure(const std::string& message) {
+    std::cerr << "zelkor-import: " << message << "\nzelkor-import: nothing written\n";
+    return 1;
 }
 
 }  // namespace
@@ -91,7 +121,8 @@ int main(int argc, char** argv) {
             hasValue = true;
         }
         const bool takesValue = arg == "--units" || arg == "--alkalinity" || arg == "--pe-source" ||
-                                arg == "--activity" || arg == "-o" || arg == "--output";
+                                arg == "--activity" || arg == "-o" || arg == "--output" ||
+                                arg == "--below-detection" || arg == "--alkalinity-as";
         if (takesValue) {
             if (!hasValue) {
                 if (i + 1 >= argc) return usageError(arg + " needs a value");
@@ -99,6 +130,18 @@ int main(int argc, char** argv) {
             }
             if (arg == "-o" || arg == "--output") {
                 outputPath = value;
+                continue;
+            }
+            if (arg == "--below-detection") {
+                if (value != "zero" && value != "half") return usageError("--below-detection " + value + ": not zero or half");
+                options.belowDetection = value == "half" ? BelowDetection::HalfLimit : BelowDetection::NotAnalysed;
+                continue;
+            }
+            if (arg == "--alkalinity-as") {
+                std::string as = value;
+                for (char& c : as) c = char(std::tolower(static_cast<unsigned char>(c)));
+                if (as != "hco3" && as != "caco3") return usageError("--alkalinity-as " + value + ": not hco3 or caco3");
+                options.alkalinityAs = as == "caco3" ? AlkalinityAs::CaCO3 : AlkalinityAs::HCO3;
                 continue;
             }
             const Field field = arg == "--units" ? Field::Units
@@ -121,38 +164,33 @@ int main(int argc, char** argv) {
     }
     if (!haveCsv) return usageError("no table named");
 
-    std::string csv;
-    if (!readAll(csvPath, csv)) {
-        std::cerr << "zelkor-import: cannot read " << csvPath << "\n";
-        return 1;
-    }
-    ImportResult result;
+    struct stat st;
+    if (csvPath != "-" && ::stat(csvPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return failure(csvPath + " is a folder, not a table");
+    std::filebuf file;
+    if (csvPath != "-" && !file.open(csvPath, std::ios::in | std::ios::binary)) return failure("cannot read " + csvPath);
+    std::streambuf& in = csvPath == "-" ? *std::cin.rdbuf() : file;
+
+    layout::FileReplacement output;
+    HeldSink held;
+    if (!outputPath.empty() && !output.open(outputPath)) return failure(output.error());
+    if (outputPath.empty() && !held.ok()) return failure("cannot hold the records before writing them");
+    layout::Sink& out = outputPath.empty() ? static_cast<layout::Sink&>(held) : output;
+
+    ImportCounts counts;
     std::string error;
-    if (!importAnalyses(csv, options, result, error)) {
-        std::cerr << "zelkor-import: " << csvPath << " " << error << "\nzelkor-import: nothing written\n";
-        return 1;
-    }
-    for (const std::string& note : result.notes) std::cerr << "zelkor-import: note: " << note << "\n";
+    const auto note = [](const std::string& n) { std::cerr << "zelkor-import: note: " << n << "\n"; };
+    if (!importAnalyses(in, out, options, note, counts, error)) return failure(csvPath + " " + error);
+    if (counts.belowDetection > 0) note(belowDetectionNote(counts, options.belowDetection));
 
     if (outputPath.empty()) {
-        std::cout << result.input;
-        std::cout.flush();
-        if (!std::cout) {
+        if (!held.copyTo(stdout)) {
             std::cerr << "zelkor-import: cannot write to standard output\n";
             return 1;
         }
-    } else {
-        // Written beside the target and renamed over it, so a failure leaves no half file.
-        const std::string temporary = outputPath + ".tmp";
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << result.input;
-        out.close();
-        if (!out || std::rename(temporary.c_str(), outputPath.c_str()) != 0) {
-            std::remove(temporary.c_str());
-            std::cerr << "zelkor-import: cannot write " << outputPath << "\n";
-            return 1;
-        }
+    } else if (!output.commit()) {
+        return failure(output.error());
     }
-    std::cerr << "zelkor-import: wrote " << result.samples << (result.samples == 1 ? " sample" : " samples") << "\n";
+    std::cerr << "zelkor-import: wrote " << counts.samples << (counts.samples == 1 ? " sample" : " samples") << "\n";
     return 0;
 }
