@@ -2,6 +2,7 @@
 // Helpers for end-to-end tests: run a built program in a scratch folder with a
 // script on standard input, and read back what it printed and wrote.
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,19 @@ struct ProgramRun {
 // A fresh, empty folder under the system's temporary folder, removed with
 // everything in it when the test program ends.
 std::filesystem::path scratchDir(const std::string& name);
+
+// A scratch folder removed with everything in it when the test is done.
+struct ScratchFolder {
+    explicit ScratchFolder(const std::string& name) : path(scratchDir(name)) {}
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    std::size_t entries() const {
+        return std::size_t(std::distance(std::filesystem::directory_iterator(path), {}));
+    }
+    const std::filesystem::path path;
+};
 
 // Path of a built program ("zelkor", "melvo") and of a file in the source tree.
 std::string binary(const std::string& name);

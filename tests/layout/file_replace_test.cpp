@@ -22,11 +22,8 @@ namespace fs = std::filesystem;
 using support::readFile;
 using support::writeFile;
 
-struct Folder {
-    fs::path path = support::scratchDir("file-replace");
-    ~Folder() { fs::remove_all(path); }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-    std::size_t entries() const { return std::size_t(std::distance(fs::directory_iterator(path), {})); }
+struct Folder : support::ScratchFolder {
+    Folder() : ScratchFolder("file-replace") {}
 };
 
 bool replace(const std::string& path, const std::string& text) {

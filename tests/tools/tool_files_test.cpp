@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 using support::readFile;
 using support::sourceFile;
 
-struct Scratch {
-    fs::path dir = support::scratchDir("tool-files");
-    ~Scratch() { fs::remove_all(dir); }
+struct Scratch : support::ScratchFolder {
+    Scratch() : ScratchFolder("tool-files") {}
+    const fs::path& dir = path;
 };
 
 TEST(ToolFiles, ImportToADeviceWritesThroughIt) {
@@ -79,7 +79,7 @@ TEST(ToolFiles, ARefusedReportLeavesTheOldTables) {
     EXPECT_EQ(readFile(s.dir / "t/samples.csv"), samples);
     EXPECT_EQ(readFile(s.dir / "t/species.csv"), species);
     EXPECT_EQ(readFile(s.dir / "t/saturation.csv"), saturation);
-    EXPECT_EQ(std::distance(fs::directory_iterator(s.dir / "t"), {}), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(s.dir / "t"), fs::directory_iterator()), 3);
 }
 
 TEST(ToolFiles, ImportReadsAndWritesThroughLinks) {
