@@ -1,5 +1,4 @@
 // zelkor-export: a zelkor report to tidy CSV tables, and a chart of its saturation indices.
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +10,6 @@
 
 #include "layout/file_replace.h"
 #include "tools/zelkor-export/csv_tables.h"
-#include "tools/zelkor-export/report_numbers.h"
 #include "tools/zelkor-export/report_reader.h"
 #include "tools/zelkor-export/si_chart.h"
 
@@ -57,14 +55,6 @@ std::vector<std::string> splitList(const std::string& list) {
     while (std::getline(in, item, ','))
         if (item.find_first_not_of(' ') != std::string::npos) items.push_back(item);
     return items;
-}
-
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
 }
 
 // True when both names lead to one existing file.
@@ -147,26 +137,14 @@ int exportReport(const std::string& reportPath, const fs::path& dir, const std::
     std::string error;
     if (!tables->open(dir, error)) return failed(error);
 
-    // For the chart, the samples with the saturation lines it may draw.
-    std::vector<std::string> wantedNames;
-    std::vector<int> wantedKeys;
-    for (const std::string& item : named.empty() ? commonMinerals() : named) {
-        int key = 0;
-        if (reportInteger(item, key)) wantedKeys.push_back(key);
-        wantedNames.push_back(upper(trimmed(item)));
-    }
-    Report chart;
+    Report chart;  // the samples with the saturation lines the chart may draw
     long samples = 0, converged = 0;
     const bool read = readReport(in, [&](SampleReport& s) {
         ++samples;
         converged += s.outcome == Outcome::Converged;
         tables->add(s);
         if (!svgPath.empty()) {
-            s.species.clear();
-            std::erase_if(s.saturation, [&](const SaturationLine& l) {
-                return std::find(wantedNames.begin(), wantedNames.end(), upper(l.name)) == wantedNames.end() &&
-                       std::find(wantedKeys.begin(), wantedKeys.end(), l.keynumber) == wantedKeys.end();
-            });
+            keepDrawable(s, named);
             chart.samples.push_back(std::move(s));
         }
         return true;

@@ -124,6 +124,17 @@ bool chooseMinerals(const Report& report, const std::vector<std::string>& named,
     return true;
 }
 
+void keepDrawable(SampleReport& s, const std::vector<std::string>& named) {
+    s.species.clear();
+    std::erase_if(s.saturation, [&](const SaturationLine& l) {
+        for (const std::string& item : named.empty() ? commonMinerals() : named) {
+            int key = 0;
+            if (upper(trimmed(item)) == upper(l.name) || (reportInteger(item, key) && key == l.keynumber)) return false;
+        }
+        return true;
+    });
+}
+
 std::string saturationChart(const Report& report, const std::vector<std::string>& minerals) {
     // Scale: whole units either side of zero, wide enough for the largest
     // index, at most 10; longer bars run to the edge and keep their value label.

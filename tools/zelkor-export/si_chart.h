@@ -23,6 +23,10 @@ const std::vector<std::string>& commonMinerals();
 bool chooseMinerals(const Report& report, const std::vector<std::string>& named, std::vector<std::string>& minerals,
                     std::string& error);
 
+// Keeps of a sample only what a chart of the named minerals (or the common
+// ones) may draw, so that a long report's chart needs little memory.
+void keepDrawable(SampleReport& s, const std::vector<std::string>& named);
+
 std::string saturationChart(const Report& report, const std::vector<std::string>& minerals);
 
 }  // namespace zelkor_export

@@ -1,6 +1,7 @@
 #include "tools/zelkor-import/analysis_import.h"
 
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 #include "layout/io.h"
@@ -13,8 +14,6 @@
 namespace zelkor_import {
 
 namespace {
-
-constexpr int kCarbonicAcid = 19;  // H2CO3 in the editor's order
 
 struct Column {
     ColumnRole role;
@@ -231,7 +230,7 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
     if (doc.density < 1.0f) {
         // The editor stores a density below 1 as 1.
         note_("row " + std::to_string(row_) + ": density " + shortNumber(doc.density) +
-                                " is written as 1.0, as the editor does");
+              " is written as 1.0, as the editor does");
         doc.density = 1.0f;
     }
     if (!number(Field::DissolvedOxygen, 0.0f, kLow4, kHigh4, doc.dissolvedOxygen)) return false;
@@ -259,8 +258,7 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
     if (doc.peSource == 1 && !ehGiven)
         note_("row " + std::to_string(row_) + ": the pe source is EH but no Eh is given");
     if ((doc.peSource == 2 || doc.peSource == 3) && doc.dissolvedOxygen == 0.0f)
-        note_("row " + std::to_string(row_) +
-                                ": the pe source is dissolved oxygen but no dissolved oxygen is given");
+        note_("row " + std::to_string(row_) + ": the pe source is dissolved oxygen but no dissolved oxygen is given");
     return true;
 }
 
@@ -282,7 +280,7 @@ bool readColumns(const CsvRow& header, const ImportOptions& options, std::vector
                 error += "; the columns seem to be separated by semicolons, but they must be separated by commas";
             return false;
         }
-        if (h.role.field == Field::Constituent && h.role.constituent == kCarbonicAcid) {
+        if (h.role.field == Field::Constituent && constituentLabel(h.role.constituent) == "H2CO3") {
             error = where + "the model does not use H2CO3 (it would be stored and never read); give the carbonate as "
                             "alkalinity (HCO3) or as total carbon (--alkalinity 2) instead";
             return false;
