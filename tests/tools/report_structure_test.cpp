@@ -220,6 +220,30 @@ TEST(ReportStructure, ACutReportIsRefusedWhereverTheCutShows) {
                          ": the report ends before the result of sample 2; sample 1 is the last whole one");
 }
 
+// The river with an Eh of -1.3 V as its pe source: a pe below -20, so the
+// pe-dependent minerals are disregarded and named after the indices.
+TEST(ReportStructure, TheDisregardedMineralsCloseTheirSample) {
+    const fs::path dir = support::scratchDir("export-disregarded");
+    auto l = lines(readFile(sourceFile("examples/RIVER.IN")));
+    l[1].replace(14, 7, " -1.300");
+    l[1][52] = '1';
+    std::string input;
+    for (const auto& x : l) input += x + "\n";
+    const std::string report = runOn(dir, input);
+    fs::remove_all(dir);
+    ASSERT_NE(report.find("PE IS GREATER THAN 20 OR LESS THAN -20"), std::string::npos);
+    const Report r = exported(report);
+    ASSERT_EQ(r.samples.size(), 1u);
+    EXPECT_EQ(r.samples[0].outcome, Outcome::Converged);
+    EXPECT_TRUE(r.samples[0].redoxDisregarded);
+    // Without its last name the sample is not whole.
+    Report cut;
+    std::string error;
+    const std::string shorter = report.substr(0, report.rfind('\n', report.size() - 2) + 1);
+    EXPECT_FALSE(readReport(shorter, cut, error));
+    EXPECT_NE(error.find("the report ends before the result of sample 1"), std::string::npos) << error;
+}
+
 TEST(ReportStructure, ValuesThatAreNotThereAreEmpty) {
     const fs::path dir = support::scratchDir("export-missing");
     fs::copy_file(sourceFile("examples/RIVER.IN"), dir / "RIVER.IN");
