@@ -21,8 +21,8 @@
 #include "tools/zelkor-export/csv_tables.h"
 #include "tools/zelkor-export/report_reader.h"
 #include "tools/zelkor-import/analysis_import.h"
-#include "zelkor/database.h"
-#include "zelkor/driver.h"
+#include "zelkor/thermo/database.h"
+#include "zelkor/run/driver.h"
 #include "zelkor/run_state.h"
 
 namespace {
