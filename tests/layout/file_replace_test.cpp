@@ -22,17 +22,13 @@ namespace fs = std::filesystem;
 using support::readFile;
 using support::writeFile;
 
-struct Folder : support::ScratchFolder {
-    Folder() : ScratchFolder("file-replace") {}
-};
-
 bool replace(const std::string& path, const std::string& text) {
     std::string error;
     return layout::replaceFile(path, text, error);
 }
 
 TEST(FileReplace, ReplacesAFileKeepingItsPermissions) {
-    Folder d;
+    support::ScratchFolder d("file-replace");
     writeFile(d / "X.IN", "old\n");
     fs::permissions(d / "X.IN", fs::perms(0640));
     ASSERT_TRUE(replace(d / "X.IN", "new\n"));
@@ -42,7 +38,7 @@ TEST(FileReplace, ReplacesAFileKeepingItsPermissions) {
 }
 
 TEST(FileReplace, ALinkAtTheOldTemporaryNameIsNotFollowed) {
-    Folder d;
+    support::ScratchFolder d("file-replace");
     writeFile(d / "victim", "keep me\n");
     fs::create_symlink(d / "victim", d / "X.IN.tmp");
     writeFile(d / "X.IN", "old\n");
@@ -55,7 +51,7 @@ TEST(FileReplace, ALinkAtTheOldTemporaryNameIsNotFollowed) {
 }
 
 TEST(FileReplace, ALinkIsReplacedWhereItPointsAndStays) {
-    Folder d;
+    support::ScratchFolder d("file-replace");
     fs::create_directories(d.path / "real");
     writeFile(d / "real/X.IN", "old\n");
     fs::create_symlink("real/X.IN", d / "X.IN");
@@ -86,7 +82,7 @@ TEST(FileReplace, ADeviceIsWrittenNotReplaced) {
 }
 
 TEST(FileReplace, WhatCannotBeWrittenSaysSo) {
-    Folder d;
+    support::ScratchFolder d("file-replace");
     fs::create_directories(d.path / "folder");
     layout::FileReplacement file;
     EXPECT_FALSE(file.open(d / "folder"));
@@ -98,7 +94,7 @@ TEST(FileReplace, WhatCannotBeWrittenSaysSo) {
 
 // A file-size limit stands in for a full disk: the write fails half-way.
 TEST(FileReplace, AFailedWriteLeavesTheOldFileAndNoTemporary) {
-    Folder d;
+    support::ScratchFolder d("file-replace");
     writeFile(d / "X.IN", "old\n");
     const pid_t child = ::fork();
     if (child == 0) {
@@ -117,7 +113,7 @@ TEST(FileReplace, AFailedWriteLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST(FileReplace, ASetIsReplacedWholeOrNotAtAll) {
-    Folder d;
+    support::ScratchFolder d("file-replace");
     writeFile(d / "a.csv", "old a\n");
     writeFile(d / "b.csv", "old b\n");
     layout::FileReplacement a, b, c;

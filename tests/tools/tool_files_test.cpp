@@ -17,14 +17,9 @@ namespace fs = std::filesystem;
 using support::readFile;
 using support::sourceFile;
 
-struct Scratch : support::ScratchFolder {
-    Scratch() : ScratchFolder("tool-files") {}
-    const fs::path& dir = path;
-};
-
 TEST(ToolFiles, ImportToADeviceWritesThroughIt) {
-    Scratch s;
-    const auto run = runTool(s.dir, "zelkor-import", {"--alkalinity", "0", "--activity", "0", "-o", "/dev/null",
+    support::ScratchFolder s("tool-files");
+    const auto run = runTool(s.path, "zelkor-import", {"--alkalinity", "0", "--activity", "0", "-o", "/dev/null",
                                                       sourceFile("examples/analyses.csv").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     struct stat st;
@@ -33,65 +28,65 @@ TEST(ToolFiles, ImportToADeviceWritesThroughIt) {
 }
 
 TEST(ToolFiles, FoldersAndEndlessInputsAreRefused) {
-    Scratch s;
-    fs::create_directories(s.dir / "folder");
-    const auto folder = runTool(s.dir, "zelkor-import", {"--units", "2", "folder"});
+    support::ScratchFolder s("tool-files");
+    fs::create_directories(s.path / "folder");
+    const auto folder = runTool(s.path, "zelkor-import", {"--units", "2", "folder"});
     EXPECT_EQ(folder.status, 1);
     EXPECT_EQ(folder.err, "zelkor-import: folder is a folder, not a table\nzelkor-import: nothing written\n");
-    const auto zero = runTool(s.dir, "zelkor-import", {"--units", "2", "/dev/zero"});
+    const auto zero = runTool(s.path, "zelkor-import", {"--units", "2", "/dev/zero"});
     EXPECT_EQ(zero.status, 1);
     EXPECT_EQ(zero.err, "zelkor-import: /dev/zero line 1: a row longer than 65536 characters\nzelkor-import: nothing written\n");
 
-    const auto report = runTool(s.dir, "zelkor-export", {"folder", "t"});
+    const auto report = runTool(s.path, "zelkor-export", {"folder", "t"});
     EXPECT_EQ(report.status, 1);
     EXPECT_EQ(report.err, "zelkor-export: folder is a folder, not a report\n");
-    const auto endless = runTool(s.dir, "zelkor-export", {"/dev/zero", "t"});
+    const auto endless = runTool(s.path, "zelkor-export", {"/dev/zero", "t"});
     EXPECT_EQ(endless.status, 1);
     EXPECT_EQ(endless.err, "zelkor-export: /dev/zero is not a zelkor report (line 1: longer than 65536 characters)\n");
-    EXPECT_FALSE(fs::exists(s.dir / "t"));
+    EXPECT_FALSE(fs::exists(s.path / "t"));
 }
 
 TEST(ToolFiles, TheChartNeverReplacesItsReport) {
-    Scratch s;
-    fs::copy_file(sourceFile("examples/SEAWATER.IN"), s.dir / "SEAWATER.IN");
-    const std::string report = runModel(s.dir, "SEAWATER.IN");
-    fs::create_symlink("SEAWATER.OUT", s.dir / "chart.svg");
+    support::ScratchFolder s("tool-files");
+    fs::copy_file(sourceFile("examples/SEAWATER.IN"), s.path / "SEAWATER.IN");
+    const std::string report = runModel(s.path, "SEAWATER.IN");
+    fs::create_symlink("SEAWATER.OUT", s.path / "chart.svg");
     for (const char* svg : {"SEAWATER.OUT", "chart.svg", "./SEAWATER.OUT"}) {
-        const auto run = runTool(s.dir, "zelkor-export", {"--svg", svg, "SEAWATER.OUT", "t"});
+        const auto run = runTool(s.path, "zelkor-export", {"--svg", svg, "SEAWATER.OUT", "t"});
         EXPECT_EQ(run.status, 1) << svg;
         EXPECT_EQ(run.err, std::string("zelkor-export: ") + svg + " is the report itself; it is not written over\n");
-        EXPECT_EQ(readFile(s.dir / "SEAWATER.OUT"), report);
-        EXPECT_FALSE(fs::exists(s.dir / "t"));
+        EXPECT_EQ(readFile(s.path / "SEAWATER.OUT"), report);
+        EXPECT_FALSE(fs::exists(s.path / "t"));
     }
 }
 
 TEST(ToolFiles, ARefusedReportLeavesTheOldTables) {
-    Scratch s;
-    fs::copy_file(sourceFile("examples/SIERRA.IN"), s.dir / "SIERRA.IN");
-    const std::string report = runModel(s.dir, "SIERRA.IN");
-    ASSERT_EQ(runTool(s.dir, "zelkor-export", {"SIERRA.OUT", "t"}).status, 0);
-    const std::string samples = readFile(s.dir / "t/samples.csv"), species = readFile(s.dir / "t/species.csv"),
-                      saturation = readFile(s.dir / "t/saturation.csv");
-    support::writeFile(s.dir / "CUT.OUT", report.substr(0, report.find("DISTRIBUTION OF SPECIES", report.find("\n1SIERRA NEVADA PER"))));
-    const auto run = runTool(s.dir, "zelkor-export", {"CUT.OUT", "t"});
+    support::ScratchFolder s("tool-files");
+    fs::copy_file(sourceFile("examples/SIERRA.IN"), s.path / "SIERRA.IN");
+    const std::string report = runModel(s.path, "SIERRA.IN");
+    ASSERT_EQ(runTool(s.path, "zelkor-export", {"SIERRA.OUT", "t"}).status, 0);
+    const std::string samples = readFile(s.path / "t/samples.csv"), species = readFile(s.path / "t/species.csv"),
+                      saturation = readFile(s.path / "t/saturation.csv");
+    support::writeFile(s.path / "CUT.OUT", report.substr(0, report.find("DISTRIBUTION OF SPECIES", report.find("\n1SIERRA NEVADA PER"))));
+    const auto run = runTool(s.path, "zelkor-export", {"CUT.OUT", "t"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("sample 1 is the last whole one"), std::string::npos) << run.err;
-    EXPECT_EQ(readFile(s.dir / "t/samples.csv"), samples);
-    EXPECT_EQ(readFile(s.dir / "t/species.csv"), species);
-    EXPECT_EQ(readFile(s.dir / "t/saturation.csv"), saturation);
-    EXPECT_EQ(std::distance(fs::directory_iterator(s.dir / "t"), fs::directory_iterator()), 3);
+    EXPECT_EQ(readFile(s.path / "t/samples.csv"), samples);
+    EXPECT_EQ(readFile(s.path / "t/species.csv"), species);
+    EXPECT_EQ(readFile(s.path / "t/saturation.csv"), saturation);
+    EXPECT_EQ(std::distance(fs::directory_iterator(s.path / "t"), fs::directory_iterator()), 3);
 }
 
 TEST(ToolFiles, ImportReadsAndWritesThroughLinks) {
-    Scratch s;
-    fs::create_directories(s.dir / "real");
-    support::writeFile(s.dir / "real/OLD.IN", "old\n");
-    fs::create_symlink("real/OLD.IN", s.dir / "OUT.IN");
-    support::writeFile(s.dir / "t.csv", "title,pH,units\nA,7,2\n");
-    const auto run = runTool(s.dir, "zelkor-import", {"--alkalinity", "0", "--activity", "0", "-o", "OUT.IN", "t.csv"});
+    support::ScratchFolder s("tool-files");
+    fs::create_directories(s.path / "real");
+    support::writeFile(s.path / "real/OLD.IN", "old\n");
+    fs::create_symlink("real/OLD.IN", s.path / "OUT.IN");
+    support::writeFile(s.path / "t.csv", "title,pH,units\nA,7,2\n");
+    const auto run = runTool(s.path, "zelkor-import", {"--alkalinity", "0", "--activity", "0", "-o", "OUT.IN", "t.csv"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::is_symlink(s.dir / "OUT.IN"));
-    EXPECT_EQ(readFile(s.dir / "real/OLD.IN").rfind("A ", 0), 0u);
+    EXPECT_TRUE(fs::is_symlink(s.path / "OUT.IN"));
+    EXPECT_EQ(readFile(s.path / "real/OLD.IN").rfind("A ", 0), 0u);
 }
 
 }  // namespace
