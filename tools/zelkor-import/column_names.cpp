@@ -58,23 +58,24 @@ constexpr Names kNames[] = {
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Names of constituents given as something else, in normal form.
+// Names of constituents given as something else, in normal form, with the
+// editor's label of the constituent they become.
 struct OtherForm {
     std::string_view name;
-    int constituent;
+    std::string_view label;
     Conversion conversion;
 };
 constexpr OtherForm kOtherForms[] = {
-    {"no3-n", 18, Conversion::NitrateAsN},          {"no3 n", 18, Conversion::NitrateAsN},
-    {"no3 as n", 18, Conversion::NitrateAsN},       {"nitrate as n", 18, Conversion::NitrateAsN},
-    {"nitrate-n", 18, Conversion::NitrateAsN},      {"nitrate n", 18, Conversion::NitrateAsN},
-    {"nitrate nitrogen", 18, Conversion::NitrateAsN},
-    {"alkalinity as caco3", 7, Conversion::AlkalinityAsCaCO3},
-    {"total alkalinity as caco3", 7, Conversion::AlkalinityAsCaCO3},
-    {"alk as caco3", 7, Conversion::AlkalinityAsCaCO3},
-    {"alkalinity", 7, Conversion::AlkalinityUnstated},
-    {"total alkalinity", 7, Conversion::AlkalinityUnstated},
-    {"alk", 7, Conversion::AlkalinityUnstated},
+    {"no3-n", "NO3", Conversion::NitrateAsN},          {"no3 n", "NO3", Conversion::NitrateAsN},
+    {"no3 as n", "NO3", Conversion::NitrateAsN},       {"nitrate as n", "NO3", Conversion::NitrateAsN},
+    {"nitrate-n", "NO3", Conversion::NitrateAsN},      {"nitrate n", "NO3", Conversion::NitrateAsN},
+    {"nitrate nitrogen", "NO3", Conversion::NitrateAsN},
+    {"alkalinity as caco3", "HCO3", Conversion::AlkalinityAsCaCO3},
+    {"total alkalinity as caco3", "HCO3", Conversion::AlkalinityAsCaCO3},
+    {"alk as caco3", "HCO3", Conversion::AlkalinityAsCaCO3},
+    {"alkalinity", "HCO3", Conversion::AlkalinityUnstated},
+    {"total alkalinity", "HCO3", Conversion::AlkalinityUnstated},
+    {"alk", "HCO3", Conversion::AlkalinityUnstated},
 };
 
 // The units a measurement other than a concentration may name in its header.
@@ -99,7 +100,8 @@ std::optional<ColumnRole> withForms(const std::string& key, Conversion& conversi
     for (const OtherForm& f : kOtherForms)
         if (f.name == key) {
             conversion = f.conversion;
-            return ColumnRole{Field::Constituent, f.constituent};
+            for (const Names& n : kNames)
+                if (n.role.field == F::Constituent && n.display == f.label) return n.role;
         }
     return std::nullopt;
 }
@@ -198,6 +200,24 @@ std::string acceptedHeaders() {
             out += i == 0 ? " " : ", ";
             out += n.names[i];
         }
+        out += "\n";
+    }
+    const std::pair<Conversion, std::string_view> kinds[] = {
+        {Conversion::NitrateAsN, "NO3 given as N"},
+        {Conversion::AlkalinityAsCaCO3, "HCO3 given as CaCO3"},
+        {Conversion::AlkalinityUnstated, "HCO3 as --alkalinity-as says"},
+    };
+    for (const auto& [conversion, display] : kinds) {
+        out += "  ";
+        out += display;
+        out += ":";
+        bool first = true;
+        for (const OtherForm& f : kOtherForms)
+            if (f.conversion == conversion) {
+                out += first ? " " : ", ";
+                out += f.name;
+                first = false;
+            }
         out += "\n";
     }
     return out;

@@ -1,6 +1,7 @@
 // zelkor-import: a CSV table of water analyses to a model input file.
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
