@@ -203,6 +203,8 @@ const DescriptionField kDescription[] = {
     {"total_alkalinity", &api::Description::totalAlkalinity, nullptr, "total alkalinity, meq"},
     {"carbonate_alkalinity", &api::Description::carbonateAlkalinity, nullptr, "carbonate alkalinity, meq"},
     {"electrical_balance", &api::Description::electricalBalance, nullptr, "electrical balance, meq per kg of water"},
+    {"charge_balance", nullptr, &api::Description::chargeBalance,
+     "100 (EPMCAT - EPMAN) / (EPMCAT + EPMAN) of the analytical sums, percent (None: both 0)"},
     {"eh", nullptr, &api::Description::eh, "Eh as given, volts (None: not measured)"},
     {"pe", nullptr, &api::Description::pe, "the pe of the speciation (None: no pe)"},
     {"equivalent_eh", nullptr, &api::Description::equivalentEh, "the Eh of that pe, volts (None: no pe)"},

@@ -121,6 +121,9 @@ struct Description {
     double ionicStrength = 0;
     double tds = 0;                                   // mg/L
     double totalAlkalinity = 0, carbonateAlkalinity = 0, electricalBalance = 0;  // meq
+    // 100 (EPMCAT - EPMAN) / (EPMCAT + EPMAN) of the analytical sums, percent;
+    // empty when both are 0.
+    std::optional<double> chargeBalance;
     std::optional<double> eh;                         // as given, volts
     std::optional<double> pe;                         // the pe the speciation used
     std::optional<double> equivalentEh;               // the Eh of that pe, volts

@@ -70,6 +70,18 @@ TEST(Api, SeawaterConvergesAndItsNumbersAreTheReportsDigits) {
     EXPECT_TRUE(r.console.find("MODEL RUNNING") != std::string::npos);
 }
 
+// 100 (EPMCAT - EPMAN) / (EPMCAT + EPMAN) from the sums the report prints.
+TEST(Api, TheChargeBalanceIsThatOfTheAnalyticalSums) {
+    const Result r = speciate(Database::bundled(), seawater());
+    ASSERT_TRUE(r.description && r.description->chargeBalance);
+    const std::size_t at = r.report.find("ANALYTICAL EPMCAT =");
+    ASSERT_NE(at, std::string::npos);
+    double cat = 0, an = 0;
+    ASSERT_EQ(std::sscanf(r.report.c_str() + at, "ANALYTICAL EPMCAT = %lf ANALYTICAL EPMAN = %lf", &cat, &an), 2);
+    // The printed sums carry three decimals: the percent is good to about 0.1 / (cat + an).
+    EXPECT_NEAR(*r.description->chargeBalance, 100 * (cat - an) / (cat + an), 0.1 / (cat + an) + 1e-9);
+}
+
 TEST(Api, AbsentValuesAreEmpty) {
     Water w = seawater();
     w.eh.reset();

@@ -81,6 +81,13 @@ class ReportCase(unittest.TestCase):
         p(m.group(1), r.epman_analytical, "epman_analytical")
         p(m.group(2), r.epman_computed, "epman_computed")
         p(m.group(3), r.log_pco2, "log_pco2")
+        m = self.find(r"ANALYTICAL EPMCAT =\s*(\S+)\s+ANALYTICAL EPMAN =\s*(\S+)", t, "ANALYTICAL EPMCAT")
+        cat, an = number(m.group(1)), number(m.group(2))
+        if cat + an > 0:
+            # The printed sums carry three decimals.
+            self.assertAlmostEqual(r.charge_balance, 100 * (cat - an) / (cat + an), delta=0.1 / (cat + an) + 1e-9)
+        else:
+            self.assertIsNone(r.charge_balance)
         p(self.find(r"PO2 =\s*(\S+)", t, "PO2").group(1), r.po2, "po2")
         m = self.find(r"^ EH =\s*(\S+)\s+PE =\s*(\S+)\s+(\S+) DEG C\s+PCH4 =\s*(\S+)", t, "EH")
         self.check_absent(m.group(1), r.eh, 9, "eh")

@@ -66,6 +66,8 @@ Description describe(const RunState& s) {
     d.totalAlkalinity = v.TOTALK;
     d.carbonateAlkalinity = v.CARBALK;
     d.electricalBalance = v.ELECT;
+    const double sums = d.epmcatAnalytical + d.epmanAnalytical;
+    if (sums > 0) d.chargeBalance = 100 * (d.epmcatAnalytical - d.epmanAnalytical) / sums;
     d.eh = present(s.sample.EH, kNoEh);
     d.pe = present(sp.PE, kNoPe);
     if (d.pe) d.equivalentEh = v.EQEH;
