@@ -8,25 +8,25 @@ namespace zelkor::report_layouts {
 
 // A sample's title, with the carriage-control 1 in column 1; its repetition
 // above the description and above the saturation indices.
-inline constexpr const char* kTitle = "(1H1,(A80),//)";
-inline constexpr const char* kTitleAgain = "(/1X,A80)";
+inline constexpr char kTitle[] = "(1H1,(A80),//)";
+inline constexpr char kTitleAgain[] = "(/1X,A80)";
 
 // The data list that heads a run's first report.
-inline constexpr const char* kDataListHeading =
+inline constexpr char kDataListHeading[] =
     "(//,37X,'----',/,37X,'DATA',/,37X,'----',//,3X,'I',1X,'NREACT',8X,'DH',7X,'LOGKTO',10X,'I',1X,"
     "'NSPEC',6X,'Z',2X,'DHA',5X,'GFW',/)";
 
 // Initial solution: temperature, pH and the analytical sums.
-inline constexpr const char* kConditions =
+inline constexpr char kConditions[] =
     "(10X,'TEMPERATURE = ',F6.2,' DEGREES C    PH = ',F6.3,/,10X,'ANALYTICAL EPMCAT = ',F8.3,"
     "'    ANALYTICAL EPMAN = ',F8.3,//)";
 
-inline constexpr const char* kIterationHeading =
+inline constexpr char kIterationHeading[] =
     "(22X,'*** CONVERGENCE ITERATIONS ***',//,1X,'ITERATION',2X ,'S1-ANALCO3',3X,'S2-SO4TOT',4X,'S3-FTOT',5X,"
     "'S4-PTOT',4X,'S5-CLTOT',/)";
-inline constexpr const char* kIterationLine = "(1H ,3X,I3,5X,5(1PE10.3,2X))";
+inline constexpr char kIterationLine[] = "(1H ,3X,I3,5X,5(1PE10.3,2X))";
 
-inline constexpr const char* kDescription =
+inline constexpr char kDescription[] =
     "(//,22X,'****DESCRIPTION OF SOLUTION ****',//,10X,'ANAL.'  ,5X,'COMP.',9X,'PH',11X,"
     "'ACTIVITY H2O = ',F7.4,/,1X,'EPMCAT ',    F8.2,2X,F8.2,6X,F6.3,9X,'PCO2= ',1PE13.6,/,"
     "1X,'EPMAN  ',0PF8.2    ,2X,F8.2,21X,'LOG PCO2 = ',F8.4,/,30X,'TEMPERATURE',6X,'PO2 = ',"
@@ -40,42 +40,42 @@ enum DescriptionItem {
     kAH2O, kEPMCAT, kEPMCATC, kPH, kPCO2, kEPMAN, kEPMANC, kLOGPCO2, kPO2, kEH, kPE, kTEMP, kPCH4,
     kPES, kCO2TOT, kPEDOX, kDENS, kPESATO, kMU, kTDS, kTOTALK, kCARBALK, kELECT, kDescriptionItems
 };
-inline constexpr const char* kPeLine =
+inline constexpr char kPeLine[] =
     "(1X,'IN COMPUTING THE DISTRIBUTION OF SPECIES,'/,1X,'PE = ',F7.3,5X,"
     "'EQUIVALENT EH =',F7.3,'VOLTS',//)";
 
-inline constexpr const char* kSpeciesHeading =
+inline constexpr char kSpeciesHeading[] =
     "(///,25X,'-----------------------',/,25X,'DISTRIBUTION OF SPECIES',/,25X,"
     "'-----------------------',//,2X,'I',2X,'SPECIES',9X ,'PPM',7X,'MOLALITY',3X,"
     "'ACTIVITY',4X,'LOG ACT',4X,'GAMMA',/)";
 // Keynumber, name, charge, ppm, molality, activity, log activity, gamma.
-inline constexpr const char* kSpeciesLine =
+inline constexpr char kSpeciesLine[] =
     "(1H ,I3,1X,A8,I3,1X,1PE11.4,1X,E11.4,1X,1PE11.4             ,1X,0PF7.3,1X,1PE11.4)";
 
-inline constexpr const char* kSaturationHeading =
+inline constexpr char kSaturationHeading[] =
     "(//,6X,'PHASE',6X,'IAP',7X,'KT',6X,'LOG IAP',2X,'LOG KT',  4X,'IAP/KT',2X,"
     "'LOG IAP/KT',/)";
 // Keynumber, name, IAP, KT, log IAP, log KT, IAP/KT, log IAP/KT.
-inline constexpr const char* kSaturationLine =
+inline constexpr char kSaturationLine[] =
     "(1H ,I3,1X,A8,2(1PE10.3),2(1X,0PF8.3),1X,1PE10.3,           1X,0PF8.3)";
 // Keynumber, name, log IAP, log KT, log IAP/KT: when a power of ten would not fit.
-inline constexpr const char* kSaturationShortLine = "(1H ,I3,1X,A8,21X,2(F8.3,1X),9X,F10.3)";
-inline constexpr const char* kDisregarded =
+inline constexpr char kSaturationShortLine[] = "(1H ,I3,1X,A8,21X,2(F8.3,1X),9X,F10.3)";
+inline constexpr char kDisregarded[] =
     "(///,1X,'PE IS GREATER THAN 20 OR LESS THAN -20',/,1X,'AN','D THE FOLLOWING MINERAL "
     "REACTIONS HAVE BEEN DISREGARDED',/)";
-inline constexpr const char* kDisregardedName = "(1H ,20X,A8)";
+inline constexpr char kDisregardedName[] = "(1H ,20X,A8)";
 
 // The messages after which a sample has no more report.
-inline constexpr const char* kUnknownUnits = "(1X,'INPUT ERROR---UNITS OF CONCENTRATION ARE NOT KNOWN',/ //)";
-inline constexpr const char* kNoDensity = "(1X,'INPUT ERROR---DENSITY IS NOT POSITIVE',/ //)";
-inline constexpr const char* kNoWater = "(1X,'INPUT ERROR---DISSOLVED SOLIDS LEAVE NO WATER',/ //)";
+inline constexpr char kUnknownUnits[] = "(1X,'INPUT ERROR---UNITS OF CONCENTRATION ARE NOT KNOWN',/ //)";
+inline constexpr char kNoDensity[] = "(1X,'INPUT ERROR---DENSITY IS NOT POSITIVE',/ //)";
+inline constexpr char kNoWater[] = "(1X,'INPUT ERROR---DISSOLVED SOLIDS LEAVE NO WATER',/ //)";
 // The name of the constituent.
-inline constexpr const char* kNegativeConcentration = "(1X,'INPUT ERROR---CONCENTRATION OF ',A,' IS NEGATIVE',/ //)";
-inline constexpr const char* kCheckFailed =
+inline constexpr char kNegativeConcentration[] = "(1X,'INPUT ERROR---CONCENTRATION OF ',A,' IS NEGATIVE',/ //)";
+inline constexpr char kCheckFailed[] =
     "(/,2X,'WARNING---CHECK INPUT PH AND/OR CATION-ANION BALANCE',/12X,'...CALCULATION TERMINATED')";
-inline constexpr const char* kWaterNotPositive =
+inline constexpr char kWaterNotPositive[] =
     "(/,2X,'WARNING---ACTIVITY OF WATER IS NOT POSITIVE',/12X,'...CALCULATION TERMINATED')";
-inline constexpr const char* kNoConvergence =
+inline constexpr char kNoConvergence[] =
     "(4X,'CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,'/4X  ,'CALCULATION TERMINATED',///)";
 
 }  // namespace zelkor::report_layouts
