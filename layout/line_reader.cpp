@@ -17,14 +17,14 @@ LineReader::Status LineReader::next(std::string_view& line) {
             break;
         }
         // One more than the bound: a CR before the line end is not counted.
-        if (line_.size() > kLongestLine) {
+        if (line_.size() > kMaxLineLength) {
             ++number_;
             return Status::TooLong;
         }
         line_.push_back(Traits::to_char_type(c));
     }
     if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-    if (line_.size() > kLongestLine) {
+    if (line_.size() > kMaxLineLength) {
         ++number_;
         return Status::TooLong;
     }

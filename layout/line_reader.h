@@ -6,17 +6,16 @@
 #include <string>
 #include <string_view>
 
-namespace layout {
+#include "layout/io.h"
 
-// Far beyond any record, report line or table row that people write.
-inline constexpr std::size_t kLongestLine = 64 * 1024;
+namespace layout {
 
 class LineReader {
 public:
     enum class Status {
         Line,     // a line, without its line end (LF or CRLF)
         End,      // no line left
-        TooLong,  // the line holds more than kLongestLine characters
+        TooLong,  // the line holds more than kMaxLineLength characters
     };
     explicit LineReader(std::streambuf& in) : in_(in) {}
     Status next(std::string_view& line);

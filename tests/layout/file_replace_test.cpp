@@ -142,8 +142,8 @@ TEST(FileReplace, ASetIsReplacedWholeOrNotAtAll) {
 }
 
 TEST(LineReader, LinesEndsAndTheBound) {
-    std::stringbuf text("one\r\ntwo\n\n" + std::string(layout::kLongestLine, 'x') + "\n" +
-                        std::string(layout::kLongestLine + 1, 'y') + "\nlast");
+    std::stringbuf text("one\r\ntwo\n\n" + std::string(layout::kMaxLineLength, 'x') + "\n" +
+                        std::string(layout::kMaxLineLength + 1, 'y') + "\nlast");
     layout::LineReader lines(text);
     std::string_view l;
     using S = layout::LineReader::Status;
@@ -154,7 +154,7 @@ TEST(LineReader, LinesEndsAndTheBound) {
     ASSERT_EQ(lines.next(l), S::Line);
     EXPECT_EQ(l, "");
     ASSERT_EQ(lines.next(l), S::Line);
-    EXPECT_EQ(l.size(), layout::kLongestLine);
+    EXPECT_EQ(l.size(), layout::kMaxLineLength);
     EXPECT_EQ(lines.next(l), S::TooLong);
     EXPECT_EQ(lines.number(), 5);
 }

@@ -42,12 +42,19 @@ const std::string kBrine =
     " 0.00000E+00 0.00000E+00 0.00000E+00 0.00000E+00 0.00000E+00 0.00000E+00        \n"
     "\n";
 
+// Seawater with a calcium of -412.3 mg/kg.
+const std::string kNegative = [] {
+    std::string s = seawater("NEGATIVE CALCIUM");
+    s.replace(s.find('\n', s.find('\n') + 1) + 1, 12, "-0.41230E+03");
+    return s;
+}();
+
 // Columns of the parameter record: pH at 8, Eh at 15, density at 36, the
 // units code at 51 and the pe source at 53.
 const std::string kEveryEnding = seawater("CONVERGED") + kBrine + seawater("UNITS 7", {{51, "7"}}) +
                                  seawater("NO DENSITY", {{36, " 0.0000"}, {51, "2"}}) +
                                  seawater("PH 2", {{8, "  2.000"}}) + seawater("UNREADABLE CONCENTRATIONS") +
-                                 seawater("NO PE", {{15, "  9.500"}}) + seawater("LAST");
+                                 seawater("NO PE", {{15, "  9.500"}}) + seawater("LAST") + kNegative;
 
 std::string runOn(const fs::path& dir, const std::string& input) {
     support::writeFile(dir / "K.IN", input);
@@ -70,7 +77,7 @@ TEST(ReportStructure, EverySampleEndingIsKnown) {
     input.replace(record, 12, " NOT A VALUE");
     const Report r = exported(runOn(dir, input));
     fs::remove_all(dir);
-    ASSERT_EQ(r.samples.size(), 8u);
+    ASSERT_EQ(r.samples.size(), 9u);
     const std::pair<Outcome, std::string> expected[] = {
         {Outcome::Converged, ""},
         {Outcome::Rejected, "activity of water not positive"},
@@ -80,8 +87,9 @@ TEST(ReportStructure, EverySampleEndingIsKnown) {
         {Outcome::Rejected, "its records could not be read"},
         {Outcome::NotConverged, "no convergence within 25 iterations"},
         {Outcome::Converged, ""},
+        {Outcome::Rejected, "negative concentration of CA"},
     };
-    for (std::size_t i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < 9; ++i) {
         SCOPED_TRACE(r.samples[i].title);
         EXPECT_EQ(r.samples[i].outcome, expected[i].first);
         EXPECT_EQ(r.samples[i].reason, expected[i].second);
@@ -110,13 +118,13 @@ TEST(ReportStructure, AnUnknownRejectionMessageEndsItsSample) {
     std::string report = runOn(dir, seawater("FIRST", {{51, "7"}}) + seawater("SECOND") + seawater("THIRD", {{8, "  2.000"}}));
     fs::remove_all(dir);
     const std::string units = "INPUT ERROR---UNITS OF CONCENTRATION ARE NOT KNOWN";
-    report.replace(report.find(units), units.size(), "INPUT ERROR---CONCENTRATION OF NA IS NEGATIVE");
+    report.replace(report.find(units), units.size(), "INPUT ERROR---A NEW CHECK OF THE INPUT");
     const std::string check = "WARNING---CHECK INPUT PH AND/OR CATION-ANION BALANCE";
     report.replace(report.find(check), check.size(), "WARNING---A NEW CHECK FAILED");
     const Report r = exported(report);
     ASSERT_EQ(r.samples.size(), 3u);
     EXPECT_EQ(r.samples[0].outcome, Outcome::Rejected);
-    EXPECT_EQ(r.samples[0].reason, "concentration of na is negative");
+    EXPECT_EQ(r.samples[0].reason, "a new check of the input");
     EXPECT_EQ(r.samples[1].outcome, Outcome::Converged);
     EXPECT_EQ(r.samples[2].outcome, Outcome::Rejected);
     EXPECT_EQ(r.samples[2].reason, "a new check failed");

@@ -59,10 +59,12 @@ constexpr std::string_view kNoConstant = "99.000";
 // A message after which a sample has no more report, as the model writes it.
 struct Ending {
     std::string message;     // the message line, without blanks at its ends
+    std::string suffix;      // for a message that names something: its text after the name
     std::string terminated;  // the line that must follow it, or empty
     int blanksAfter = 0;     // empty records the model writes after it
     Outcome outcome = Outcome::Rejected;
     std::string_view reason;
+    std::string named;       // what a naming message named
 };
 
 // Headings, texts and columns, found once from the writer's layouts.
@@ -98,6 +100,15 @@ struct ReportTexts {
             e.reason = reason;
             return e;
         };
+        // A message that names a constituent: the texts before and after the name.
+        auto naming = [&](const char* layoutText, std::string_view reason) {
+            Ending e = message(layoutText, 0, Outcome::Rejected, reason);
+            const LayoutPlaces p = places(layoutText, 1);
+            e.message = std::string(trimmed(p.literals.front().text));
+            e.message.push_back(' ');
+            e.suffix = p.literals[1].text;
+            return e;
+        };
         endings = {
             message(rl::kUnknownUnits, 0, Outcome::Rejected, "units of concentration not known"),
             message(rl::kNoDensity, 0, Outcome::Rejected, "density not positive"),
@@ -105,6 +116,7 @@ struct ReportTexts {
             message(rl::kCheckFailed, 1, Outcome::Rejected, "pH or cation-anion balance out of range"),
             message(rl::kWaterNotPositive, 1, Outcome::Rejected, "activity of water not positive"),
             message(rl::kNoConvergence, 0, Outcome::NotConverged, "no convergence within 25 iterations"),
+            naming(rl::kNegativeConcentration, "negative concentration of "),
         };
         // Messages of the same two kinds that this reader does not know by name.
         const std::string& units = endings[0].message;
@@ -116,11 +128,18 @@ struct ReportTexts {
     // The known ending of the line, or one made from a message of a known kind.
     bool ending(std::string_view line, Ending& e) const {
         const std::string_view t = trimmed(line);
-        for (const Ending& known : endings)
-            if (t == known.message) {
+        for (const Ending& known : endings) {
+            if (known.suffix.empty() ? t == known.message
+                                     : t.size() > known.message.size() + known.suffix.size() &&
+                                           t.starts_with(known.message) && t.ends_with(known.suffix)) {
                 e = known;
+                if (!known.suffix.empty()) {
+                    const std::string_view name = t.substr(known.message.size(), t.size() - known.message.size() - known.suffix.size());
+                    e.named = std::string(trimmed(name));
+                }
                 return true;
             }
+        }
         for (const Ending* like : {&endings[0], &endings[3]}) {
             const std::string& prefix = like == &endings[0] ? inputErrorPrefix : warningPrefix;
             if (t.size() > prefix.size() && t.starts_with(prefix) && t[prefix.size()] != ' ') {
@@ -264,7 +283,7 @@ bool Reader::finishSample(long n, bool atEnd) {
 bool Reader::endWith(const Ending& e) {
     sample_.outcome = e.outcome;
     if (!e.reason.empty()) {
-        sample_.reason = std::string(e.reason);
+        sample_.reason = std::string(e.reason) + e.named;
     } else {
         // A message of a known kind in words this reader does not know: its own words.
         sample_.reason = e.message.substr(e.message.find("---") + 3);
@@ -533,7 +552,7 @@ bool readReport(std::streambuf& in, const std::function<bool(SampleReport&)>& ea
         const layout::LineReader::Status status = lines.next(l);
         if (status == layout::LineReader::Status::End) break;
         if (status == layout::LineReader::Status::TooLong) {
-            error = "line " + std::to_string(lines.number()) + ": longer than " + std::to_string(layout::kLongestLine) +
+            error = "line " + std::to_string(lines.number()) + ": longer than " + std::to_string(layout::kMaxLineLength) +
                     " characters";
             return false;
         }

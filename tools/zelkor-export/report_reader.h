@@ -52,7 +52,7 @@ struct SampleReport {
 // Reads the report, handing each whole sample to 'each' in report order. False
 // with a message that names the line when the text is not a zelkor report or
 // not a whole one (it ends inside a sample: the message names the last whole
-// sample), when a line is longer than layout::kLongestLine, or when 'each'
+// sample), when a line is longer than layout::kMaxLineLength, or when 'each'
 // returns false (error left as it set it).
 bool readReport(std::streambuf& in, const std::function<bool(SampleReport&)>& each, std::string& error);
 

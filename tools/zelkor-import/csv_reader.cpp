@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "layout/line_reader.h"
+#include "layout/io.h"
 
 namespace zelkor_import {
 
@@ -42,7 +42,7 @@ CsvReader::Status CsvReader::next(CsvRow& row, std::string& error) {
     if (peek() < 0) return Status::End;
     std::size_t length = 0;  // of the row so far, quoted line breaks included
     auto tooLong = [&]() {
-        error = "line " + std::to_string(row.line) + ": a row longer than " + std::to_string(layout::kLongestLine) +
+        error = "line " + std::to_string(row.line) + ": a row longer than " + std::to_string(layout::kMaxLineLength) +
                 " characters";
         return Status::Error;
     };
@@ -65,7 +65,7 @@ CsvReader::Status CsvReader::next(CsvRow& row, std::string& error) {
             const int opened = line_;
             get();
             for (;;) {
-                if (++length > layout::kLongestLine) return tooLong();
+                if (++length > layout::kMaxLineLength) return tooLong();
                 const int c = peek();
                 if (c < 0) {
                     error = "line " + std::to_string(opened) + ": a quoted field is not closed";
@@ -92,7 +92,7 @@ CsvReader::Status CsvReader::next(CsvRow& row, std::string& error) {
             // An unquoted field runs to the next comma or line end; a quote
             // inside it is taken as an ordinary character.
             for (int c = peek(); c >= 0 && c != ',' && c != '\n' && c != '\r'; c = peek()) {
-                if (++length > layout::kLongestLine) return tooLong();
+                if (++length > layout::kMaxLineLength) return tooLong();
                 cell.push_back(char(get()));
             }
         }

@@ -3,7 +3,7 @@
 // that may hold commas, line breaks and doubled quotes, CRLF, LF or CR line
 // ends. Bytes are kept as they are, so UTF-8 and Latin-1 text both pass
 // through; a UTF-8 byte-order mark at the start is dropped. Rows are read one
-// at a time, and none may be longer than layout::kLongestLine characters, so
+// at a time, and none may be longer than layout::kMaxLineLength characters, so
 // memory stays small whatever the input.
 #include <streambuf>
 #include <string>
