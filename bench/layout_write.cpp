@@ -54,8 +54,7 @@ BENCHMARK(speciesLineWideRange);
 
 // A saturation index line: repeated groups between the fields.
 void saturationLine(benchmark::State& state) {
-    static const layout::Layout kLine(
-        "(1H ,I3,1X,A8,2(1PE10.3),2(1X,0PF8.3),1X,1PE10.3,           1X,0PF8.3)");
+    static const layout::Layout kLine("(1H ,I3,1X,A8,2(1PE10.3),2(1X,0PF8.3),1X,1PE10.3,           1X,0PF8.3)");
     const layout::Text<8> name("CALCITE");
     NullSink sink;
     double iap = 3.3e-9;

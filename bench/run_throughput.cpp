@@ -117,12 +117,11 @@ private:
         put(0, std::snprintf(text_[0], kWidth, "GENERATED WATER %-64d", sample_ + 1));
         // TEMP PH EH EHCAL ZOBELL DENS DOX, units 2 (mg/L), correction A, pe
         // from Eh or none, checks on, data list and iterations left out.
-        put(1, std::snprintf(text_[1], kWidth, "%7.3f%7.3f%7.3f%7.3f%7.3f%7.4f%7.4f %d%d%d%d%d%d%d%d%d%3d%3d%15s",
-                             temp, ph, eh, 99.0, 99.0, 1.0, 0.0, 2, 0, withEh ? 1 : 0, 0, 1, 1, 0, 0, 0, 0, 0,
-                             ""));
+        put(1, std::snprintf(text_[1], kWidth, "%7.3f%7.3f%7.3f%7.3f%7.3f%7.4f%7.4f %d%d%d%d%d%d%d%d%d%3d%3d%15s", temp,
+                             ph, eh, 99.0, 99.0, 1.0, 0.0, 2, 0, withEh ? 1 : 0, 0, 1, 1, 0, 0, 0, 0, 0, ""));
         put(2, std::snprintf(text_[2], kWidth, "%12.5E%12.5E%12.5E%12.5E%12.5E%12.5E%8s", ca, mg, na, k, cl, so4, ""));
-        put(3, std::snprintf(text_[3], kWidth, "%12.5E%12.5E%12.5E%12.5E%12.5E%12.5E%8s", hco3, sio2, fe, po4, sr, f,
-                             ""));
+        put(3,
+            std::snprintf(text_[3], kWidth, "%12.5E%12.5E%12.5E%12.5E%12.5E%12.5E%8s", hco3, sio2, fe, po4, sr, f, ""));
         put(4, std::snprintf(text_[4], kWidth, "%80s", ""));
         record_ = 0;
     }
@@ -143,9 +142,9 @@ std::string generatedDatabase() {
         int key, z;
         double gfw;
     };
-    const Known known[] = {{1, 2, 40.08},  {2, 2, 24.305}, {3, 1, 22.99},  {4, 1, 39.098}, {5, -1, 35.453},
-                           {6, -2, 96.06}, {7, -1, 61.017}, {8, 2, 55.847}, {18, -2, 60.009}, {35, 0, 60.084},
-                           {45, -3, 94.97}, {51, 3, 26.98}, {62, -1, 18.998}, {64, 1, 1.008}, {88, 2, 87.62},
+    const Known known[] = {{1, 2, 40.08},   {2, 2, 24.305},  {3, 1, 22.99},    {4, 1, 39.098},   {5, -1, 35.453},
+                           {6, -2, 96.06},  {7, -1, 61.017}, {8, 2, 55.847},   {18, -2, 60.009}, {35, 0, 60.084},
+                           {45, -3, 94.97}, {51, 3, 26.98},  {62, -1, 18.998}, {64, 1, 1.008},   {88, 2, 87.62},
                            {90, 2, 137.33}, {101, 2, 54.938}};
     std::ostringstream out;
     for (int i = 1; i <= zelkor::kSpecies; ++i) {
@@ -205,8 +204,8 @@ void BM_WholeRun(benchmark::State& state) {
         benchmark::DoNotOptimize(report.bytes);
     }
     state.SetItemsProcessed(state.iterations() * samples);
-    state.counters["samples/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * samples,
-                                                     benchmark::Counter::kIsRate);
+    state.counters["samples/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * samples, benchmark::Counter::kIsRate);
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["report_lines"] = static_cast<double>(reportLines);
     state.counters["reported"] = static_cast<double>(reported);
@@ -261,13 +260,12 @@ void BM_BatchOnThreads(benchmark::State& state) {
     }
     if (status != 0 && status != 3) state.SkipWithError("the run failed");
     state.SetItemsProcessed(state.iterations() * kSamples);
-    state.counters["samples/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSamples,
-                                                     benchmark::Counter::kIsRate);
+    state.counters["samples/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kSamples, benchmark::Counter::kIsRate);
     state.counters["threads"] = static_cast<double>(line.jobs);
     state.counters["allocations"] = static_cast<double>(allocations);
     if (state.range(1) == 0)
-        state.counters["report_MB"] =
-            static_cast<double>(std::filesystem::file_size(files.report)) / (1024.0 * 1024.0);
+        state.counters["report_MB"] = static_cast<double>(std::filesystem::file_size(files.report)) / (1024.0 * 1024.0);
     state.counters["peak_rss_kb"] = static_cast<double>(peakResidentKb());
 }
 

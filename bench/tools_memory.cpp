@@ -113,20 +113,24 @@ void BM_ExportMemory(benchmark::State& state) {
             RepeatedText text(report.substr(0, second), report.substr(second), samples - 1);
             std::string rows, error;
             long n = 0;
-            const bool ok = zelkor_export::readReport(text, [&](zelkor_export::SampleReport& s) {
-                zelkor_export::addSampleRow(rows, s);
-                zelkor_export::addSpeciesRows(rows, s);
-                zelkor_export::addSaturationRows(rows, s);
-                if (rows.size() > (1 << 16)) rows.clear();
-                return ++n > 0;
-            }, error);
+            const bool ok = zelkor_export::readReport(
+                text,
+                [&](zelkor_export::SampleReport& s) {
+                    zelkor_export::addSampleRow(rows, s);
+                    zelkor_export::addSpeciesRows(rows, s);
+                    zelkor_export::addSaturationRows(rows, s);
+                    if (rows.size() > (1 << 16)) rows.clear();
+                    return ++n > 0;
+                },
+                error);
             return ok && n == samples;
         });
         read = samples;
     }
     if (peak < 0) state.SkipWithError("the export failed");
     state.counters["samples"] = static_cast<double>(read);
-    state.counters["report_mb"] = static_cast<double>(second + (report.size() - second) * std::size_t(samples - 1)) / 1e6;
+    state.counters["report_mb"] =
+        static_cast<double>(second + (report.size() - second) * std::size_t(samples - 1)) / 1e6;
     state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024;
 }
 
@@ -150,7 +154,8 @@ void BM_ImportMemory(benchmark::State& state) {
             options.activity = 0;
             zelkor_import::ImportCounts counts;
             std::string error;
-            return zelkor_import::importAnalyses(text, out, options, [](const std::string&) {}, counts, error) &&
+            return zelkor_import::importAnalyses(
+                       text, out, options, [](const std::string&) {}, counts, error) &&
                    counts.samples == rows;
         });
     }

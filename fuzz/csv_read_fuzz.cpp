@@ -16,11 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.alkalinity = 0;
     options.activity = 0;
     options.alkalinityAs = (size % 2) ? zelkor_import::AlkalinityAs::CaCO3 : zelkor_import::AlkalinityAs::HCO3;
-    options.belowDetection = (size % 3) ? zelkor_import::BelowDetection::HalfLimit
-                                        : zelkor_import::BelowDetection::NotAnalysed;
+    options.belowDetection =
+        (size % 3) ? zelkor_import::BelowDetection::HalfLimit : zelkor_import::BelowDetection::NotAnalysed;
     zelkor_import::ImportCounts counts;
     std::string error;
-    const bool ok = zelkor_import::importAnalyses(in, out, options, [](const std::string&) {}, counts, error);
+    const bool ok = zelkor_import::importAnalyses(
+        in, out, options, [](const std::string&) {}, counts, error);
     if (!ok && error.empty()) __builtin_trap();  // a failure always says why
     return 0;
 }

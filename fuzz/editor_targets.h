@@ -21,8 +21,8 @@ namespace fuzz_targets {
 
 struct EditorLoad {
     melvo::LoadStatus status = melvo::LoadStatus::Complete;
-    std::string saved;     // the file the editor would write for what it loaded
-    std::string kept;      // its end: the samples after the first, as loaded
+    std::string saved;  // the file the editor would write for what it loaded
+    std::string kept;   // its end: the samples after the first, as loaded
 };
 
 // The editor's loader on an input file (its first sample read, the samples

@@ -67,8 +67,7 @@ inline void readThroughLayouts(std::string_view data) {
             layout::read(in, kFivePairs, key, ik[0], v[0], ik[1], v[1], ik[2], v[2], ik[3], v[3], ik[4], v[4]);
         if (r == layout::ReadResult::End) return r;
         in.backspace();
-        layout::read(in, kSixPairs, key, ik[0], v[0], ik[1], v[1], ik[2], v[2], ik[3], v[3], ik[4], v[4], ik[5],
-                     v[5]);
+        layout::read(in, kSixPairs, key, ik[0], v[0], ik[1], v[1], ik[2], v[2], ik[3], v[3], ik[4], v[4], ik[5], v[5]);
         return r;
     });
     each([](layout::Source& in) {
@@ -89,9 +88,9 @@ inline void readThroughLayouts(std::string_view data) {
     });
     each([](layout::Source& in) {
         char c[8];
-        return layout::read(in, kBaseName, std::span<char>(c, 1), std::span<char>(c + 1, 1),
-                            std::span<char>(c + 2, 1), std::span<char>(c + 3, 1), std::span<char>(c + 4, 1),
-                            std::span<char>(c + 5, 1), std::span<char>(c + 6, 1), std::span<char>(c + 7, 1));
+        return layout::read(in, kBaseName, std::span<char>(c, 1), std::span<char>(c + 1, 1), std::span<char>(c + 2, 1),
+                            std::span<char>(c + 3, 1), std::span<char>(c + 4, 1), std::span<char>(c + 5, 1),
+                            std::span<char>(c + 6, 1), std::span<char>(c + 7, 1));
     });
     each([](layout::Source& in) {
         float r[7] = {};

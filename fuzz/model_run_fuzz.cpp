@@ -12,8 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (!fuzz_targets::runModelOn(text).finite) std::abort();
-    if (text.find(fuzz_targets::kDatabaseMarker) == std::string_view::npos &&
-        !fuzz_targets::sameAfterAGoodSample(text))
+    if (text.find(fuzz_targets::kDatabaseMarker) == std::string_view::npos && !fuzz_targets::sameAfterAGoodSample(text))
         std::abort();
     return 0;
 }

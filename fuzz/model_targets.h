@@ -56,9 +56,9 @@ inline bool openAsFile(layout::FileSource& source, std::string_view text) {
 
 struct ModelRun {
     bool databaseLoaded = false;
-    bool ended = false;    // the input was read to its end without an error
-    bool finite = true;    // the last sample reported holds no NaN or infinity
-    bool keptK = false;    // a log K out of range left its K from an earlier sample
+    bool ended = false;  // the input was read to its end without an error
+    bool finite = true;  // the last sample reported holds no NaN or infinity
+    bool keptK = false;  // a log K out of range left its K from an earlier sample
     std::string console;
     std::string report;
 };

@@ -12,14 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::stringbuf in{std::string(reinterpret_cast<const char*>(data), size)};
     std::string rows, error;
     int last = 0;
-    const bool ok = zelkor_export::readReport(in, [&](zelkor_export::SampleReport& s) {
-        if (s.number != last + 1) __builtin_trap();  // samples come whole and in order
-        last = s.number;
-        zelkor_export::addSampleRow(rows, s);
-        zelkor_export::addSpeciesRows(rows, s);
-        zelkor_export::addSaturationRows(rows, s);
-        return true;
-    }, error);
+    const bool ok = zelkor_export::readReport(
+        in,
+        [&](zelkor_export::SampleReport& s) {
+            if (s.number != last + 1) __builtin_trap();  // samples come whole and in order
+            last = s.number;
+            zelkor_export::addSampleRow(rows, s);
+            zelkor_export::addSpeciesRows(rows, s);
+            zelkor_export::addSaturationRows(rows, s);
+            return true;
+        },
+        error);
     if (!ok && error.empty()) __builtin_trap();
     return 0;
 }

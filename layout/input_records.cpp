@@ -89,8 +89,8 @@ void skipRestOfSample(Source& in, int concentrationRecords, std::int32_t species
     std::int32_t ignored[kMaxListed];
     for (const std::int32_t n : {speciesCount, reactionCount}) {
         if (n <= 0) continue;
-        if (readListedKeynumbers(in, std::span<std::int32_t>(ignored, static_cast<std::size_t>(std::min(n, kMaxListed)))) !=
-            ReadResult::Ok)
+        if (readListedKeynumbers(in, std::span<std::int32_t>(
+                                         ignored, static_cast<std::size_t>(std::min(n, kMaxListed)))) != ReadResult::Ok)
             break;
     }
     while (in.next(record))

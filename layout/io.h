@@ -57,6 +57,7 @@ class ConsoleSink final : public Sink {
 public:
     explicit ConsoleSink(std::FILE* stream = stdout) : stream_(stream) {}
     void put(std::string_view text, bool endLine) override;
+
 private:
     std::FILE* stream_;
 };
@@ -70,6 +71,7 @@ public:
     // at the end of input, also for lines already buffered. A read that the
     // signal interrupts (EINTR) ends the same way.
     void stopWhen(const volatile std::sig_atomic_t* flag) { stop_ = flag; }
+
 private:
     bool stopped();
     std::string line_;
@@ -95,6 +97,7 @@ public:
     // True when everything written so far reached the file.
     bool close();
     void put(std::string_view text, bool endLine) override;
+
 private:
     std::FILE* file_ = nullptr;
     bool owned_ = true;
@@ -115,6 +118,7 @@ public:
     std::size_t maxLineLength() const { return maxLineLength_; }
     bool next(std::string_view& record) override;
     void backspace() override;
+
 private:
     std::FILE* file_ = nullptr;
     std::size_t maxLineLength_;
@@ -134,6 +138,7 @@ public:
         text_.clear();
         failed_ = false;
     }
+
 private:
     std::string text_;
 };
@@ -147,6 +152,7 @@ public:
     void backspace() override;
     // The text from the start of the next record on.
     std::string_view rest() const { return std::string_view(text_).substr(pos_); }
+
 private:
     std::string text_;
     std::size_t pos_ = 0;

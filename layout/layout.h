@@ -62,8 +62,9 @@ public:
     explicit Layout(LayoutLiteral text) : Layout() { valid_ = parse(text.text()); }
     // A text known only at run time (tests, fuzzers): check valid().
     template <class T>
-        requires std::convertible_to<T, std::string_view> && (!std::is_array_v<std::remove_reference_t<T>>)
-    explicit Layout(T&& text) : Layout() {
+    requires std::convertible_to<T, std::string_view> &&
+        (!std::is_array_v<std::remove_reference_t<T>>)explicit Layout(T&& text)
+        : Layout() {
         valid_ = parse(std::string_view(text));
     }
 
@@ -84,13 +85,13 @@ private:
     // A stretch of literal, X and P edits taken as one step by a write: the text
     // they write together, and the scale factor they leave.
     struct Run {
-        std::uint16_t end = 0;  // index after the stretch; 0 where no run starts
-        std::uint16_t data = 0; // 1 + index of the data edit here or right after the run; 0 if none
+        std::uint16_t end = 0;   // index after the stretch; 0 where no run starts
+        std::uint16_t data = 0;  // 1 + index of the data edit here or right after the run; 0 if none
         std::uint16_t textStart = 0, textLength = 0;
         std::int16_t scale = 0;
         bool setsScale = false;
-        bool writes = false;    // holds a literal or an X
-        bool last = false;      // the layout ends here or right after the run
+        bool writes = false;  // holds a literal or an X
+        bool last = false;    // the layout ends here or right after the run
     };
 
     Layout() : edits_{}, text_{}, runs_{}, runText_{} {}
@@ -114,17 +115,17 @@ struct OutItem {
     std::int32_t i = 0;
     double r = 0;
     const char* s = nullptr;
-    std::size_t n = 0;          // string length or array count
+    std::size_t n = 0;  // string length or array count
     const void* array = nullptr;
-    std::size_t length = 0;     // element length of a CharsArray
+    std::size_t length = 0;  // element length of a CharsArray
 
-    OutItem(std::int32_t v) : kind(Kind::Int), i(v) {}                  // NOLINT
-    OutItem(double v) : kind(Kind::Real), r(v) {}                       // NOLINT
-    OutItem(float v) : kind(Kind::Real), r(v) {}                        // NOLINT
+    OutItem(std::int32_t v) : kind(Kind::Int), i(v) {}                            // NOLINT
+    OutItem(double v) : kind(Kind::Real), r(v) {}                                 // NOLINT
+    OutItem(float v) : kind(Kind::Real), r(v) {}                                  // NOLINT
     OutItem(std::string_view v) : kind(Kind::Chars), s(v.data()), n(v.size()) {}  // NOLINT
-    OutItem(const char* v) : OutItem(std::string_view(v)) {}            // NOLINT
+    OutItem(const char* v) : OutItem(std::string_view(v)) {}                      // NOLINT
     template <std::size_t N>
-    OutItem(const Text<N>& t) : OutItem(t.view()) {}                   // NOLINT
+    OutItem(const Text<N>& t) : OutItem(t.view()) {}                                                  // NOLINT
     OutItem(std::span<const std::int32_t> a) : kind(Kind::IntArray), n(a.size()), array(a.data()) {}  // NOLINT
     OutItem(std::span<const double> a) : kind(Kind::RealArray), n(a.size()), array(a.data()) {}       // NOLINT
     OutItem(std::span<const float> a) : kind(Kind::FloatArray), n(a.size()), array(a.data()) {}       // NOLINT
@@ -138,18 +139,18 @@ struct InItem {
     enum class Kind : std::uint8_t { Int, Double, Float, Chars, IntArray, DoubleArray, FloatArray, CharsArray };
     Kind kind;
     void* p;
-    std::size_t n = 1;          // string length or array count
-    std::size_t length = 0;     // element length of a CharsArray
+    std::size_t n = 1;       // string length or array count
+    std::size_t length = 0;  // element length of a CharsArray
 
-    InItem(std::int32_t& v) : kind(Kind::Int), p(&v) {}                 // NOLINT
-    InItem(double& v) : kind(Kind::Double), p(&v) {}                    // NOLINT
-    InItem(float& v) : kind(Kind::Float), p(&v) {}                      // NOLINT
+    InItem(std::int32_t& v) : kind(Kind::Int), p(&v) {}  // NOLINT
+    InItem(double& v) : kind(Kind::Double), p(&v) {}     // NOLINT
+    InItem(float& v) : kind(Kind::Float), p(&v) {}       // NOLINT
     template <std::size_t N>
-    InItem(Text<N>& t) : kind(Kind::Chars), p(t.data()), n(N) {}       // NOLINT
-    InItem(std::span<char> s) : kind(Kind::Chars), p(s.data()), n(s.size()) {}                 // NOLINT
-    InItem(std::span<std::int32_t> a) : kind(Kind::IntArray), p(a.data()), n(a.size()) {}      // NOLINT
-    InItem(std::span<double> a) : kind(Kind::DoubleArray), p(a.data()), n(a.size()) {}         // NOLINT
-    InItem(std::span<float> a) : kind(Kind::FloatArray), p(a.data()), n(a.size()) {}           // NOLINT
+    InItem(Text<N>& t) : kind(Kind::Chars), p(t.data()), n(N) {}                           // NOLINT
+    InItem(std::span<char> s) : kind(Kind::Chars), p(s.data()), n(s.size()) {}             // NOLINT
+    InItem(std::span<std::int32_t> a) : kind(Kind::IntArray), p(a.data()), n(a.size()) {}  // NOLINT
+    InItem(std::span<double> a) : kind(Kind::DoubleArray), p(a.data()), n(a.size()) {}     // NOLINT
+    InItem(std::span<float> a) : kind(Kind::FloatArray), p(a.data()), n(a.size()) {}       // NOLINT
     // An array of names, each element one A item ("(8A1)" into eight one-character names).
     template <std::size_t N>
     InItem(std::span<Text<N>> a) : kind(Kind::CharsArray), p(a.data()), n(a.size()), length(N) {}  // NOLINT

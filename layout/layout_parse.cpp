@@ -16,9 +16,7 @@ bool Layout::parse(std::string_view text) {
 }
 
 void Layout::findRuns() {
-    auto inRun = [](Edit::Kind k) {
-        return k == Edit::Kind::Literal || k == Edit::Kind::X || k == Edit::Kind::Scale;
-    };
+    auto inRun = [](Edit::Kind k) { return k == Edit::Kind::Literal || k == Edit::Kind::X || k == Edit::Kind::Scale; };
     auto isData = [](Edit::Kind k) {
         return k == Edit::Kind::I || k == Edit::Kind::F || k == Edit::Kind::E || k == Edit::Kind::A;
     };

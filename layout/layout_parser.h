@@ -11,9 +11,8 @@ namespace layout::detail {
 
 inline constexpr std::size_t kMaxEdits = 256;
 inline constexpr std::size_t kMaxText = 2048;
-inline constexpr std::size_t kMaxDepth = 16;   // nesting of groups
-inline constexpr int kMaxNumber = 32767;       // largest repeat count, width or digit count
-
+inline constexpr std::size_t kMaxDepth = 16;  // nesting of groups
+inline constexpr int kMaxNumber = 32767;      // largest repeat count, width or digit count
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -22,8 +21,7 @@ constexpr char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>
 // blanks inside literals and H text are kept.
 class Parser {
 public:
-    constexpr Parser(std::string_view text, Edit* edits, char* store)
-        : text_(text), edits_(edits), store_(store) {}
+    constexpr Parser(std::string_view text, Edit* edits, char* store) : text_(text), edits_(edits), store_(store) {}
 
     constexpr bool run(std::size_t& count, std::size_t& reversion, int& reversionRepeat) {
         skipBlanks();
@@ -42,7 +40,7 @@ public:
 private:
     // Items up to the closing bracket of the current level (already past the opening one).
     constexpr bool list(std::size_t depth) {
-        bool needItem = true;   // at the start, and after a comma
+        bool needItem = true;  // at the start, and after a comma
         for (;;) {
             skipBlanks();
             if (atEnd()) return false;
@@ -68,9 +66,18 @@ private:
     constexpr bool item(std::size_t depth) {
         char c = text_[pos_];
         if (c == '\'') return quoted();
-        if (c == '/') { ++pos_; return add(Edit::Kind::Slash, 1); }
-        if (c == ':') { ++pos_; return add(Edit::Kind::Colon, 1); }
-        if (c == '\\') { ++pos_; return add(Edit::Kind::Backslash, 1); }
+        if (c == '/') {
+            ++pos_;
+            return add(Edit::Kind::Slash, 1);
+        }
+        if (c == ':') {
+            ++pos_;
+            return add(Edit::Kind::Colon, 1);
+        }
+        if (c == '\\') {
+            ++pos_;
+            return add(Edit::Kind::Backslash, 1);
+        }
 
         bool negative = false, signed_ = false;
         if (c == '+' || c == '-') {
@@ -97,40 +104,39 @@ private:
         if (haveNumber && n == 0) return false;
         int repeat = haveNumber ? n : 1;
         switch (d) {
-        case '(': return group(depth, repeat);
-        case '/': ++pos_; return add(Edit::Kind::Slash, repeat);
-        case 'X':
-            if (!haveNumber) return false;
-            ++pos_;
-            return addSized(Edit::Kind::X, 1, n, 0);
-        case 'H':
-            if (!haveNumber) return false;
-            ++pos_;
-            return hollerith(static_cast<std::size_t>(n));
-        case 'I': {
-            ++pos_;
-            int w = 0;
-            if (!number(w) || w == 0) return false;
-            return addSized(Edit::Kind::I, repeat, w, 0);
-        }
-        case 'F':
-        case 'E': {
-            ++pos_;
-            int w = 0, digits = 0;
-            if (!number(w) || w == 0) return false;
-            skipBlanks();
-            if (!take('.')) return false;
-            if (!number(digits)) return false;
-            return addSized(d == 'F' ? Edit::Kind::F : Edit::Kind::E, repeat, w, digits);
-        }
-        case 'A': {
-            ++pos_;
-            int w = 0;
-            if (number(w) && w == 0) return false;
-            return addSized(Edit::Kind::A, repeat, w, 0);
-        }
-        default:
-            return false;
+            case '(': return group(depth, repeat);
+            case '/': ++pos_; return add(Edit::Kind::Slash, repeat);
+            case 'X':
+                if (!haveNumber) return false;
+                ++pos_;
+                return addSized(Edit::Kind::X, 1, n, 0);
+            case 'H':
+                if (!haveNumber) return false;
+                ++pos_;
+                return hollerith(static_cast<std::size_t>(n));
+            case 'I': {
+                ++pos_;
+                int w = 0;
+                if (!number(w) || w == 0) return false;
+                return addSized(Edit::Kind::I, repeat, w, 0);
+            }
+            case 'F':
+            case 'E': {
+                ++pos_;
+                int w = 0, digits = 0;
+                if (!number(w) || w == 0) return false;
+                skipBlanks();
+                if (!take('.')) return false;
+                if (!number(digits)) return false;
+                return addSized(d == 'F' ? Edit::Kind::F : Edit::Kind::E, repeat, w, digits);
+            }
+            case 'A': {
+                ++pos_;
+                int w = 0;
+                if (number(w) && w == 0) return false;
+                return addSized(Edit::Kind::A, repeat, w, 0);
+            }
+            default: return false;
         }
     }
 

@@ -85,12 +85,12 @@ private:
     Events& events_;
     Frame stack_[Layout::kMaxDepth];  // filled as groups open
     std::size_t depth_ = 0;
-    std::size_t pos_ = 0;          // next edit to perform
+    std::size_t pos_ = 0;  // next edit to perform
     const Edit* repeating_ = nullptr;
-    int repeatsLeft_ = 0;          // further uses of the current data edit
+    int repeatsLeft_ = 0;  // further uses of the current data edit
     int scale_ = 0;
     bool lineOpen_ = false;
-    bool dataInPass_ = false;      // a data edit was used since the walk (re)started
+    bool dataInPass_ = false;  // a data edit was used since the walk (re)started
     bool stopped_ = false;
 };
 
@@ -157,41 +157,40 @@ const Edit* BasicWalker<Events>::walk(bool haveItem) {
             continue;
         }
         switch (kind) {
-        case Edit::Kind::I:
-        case Edit::Kind::F:
-        case Edit::Kind::E:
-        case Edit::Kind::A:
-        case Edit::Kind::GroupOpen:
-        case Edit::Kind::GroupClose:
-            break;  // taken above
-        case Edit::Kind::Literal:
-            lineOpen_ = false;
-            events_.literal(layout_.literal(e));
-            ++pos;
-            break;
-        case Edit::Kind::X:
-            lineOpen_ = false;
-            events_.skip(e.width);
-            ++pos;
-            break;
-        case Edit::Kind::Slash:
-            lineOpen_ = false;
-            ++pos;
-            for (int k = 0; k < e.repeat; ++k)
-                if (!events_.nextRecord()) return stop();
-            break;
-        case Edit::Kind::Colon:
-            ++pos;
-            if (!haveItem) return stop();
-            break;
-        case Edit::Kind::Backslash:
-            lineOpen_ = true;
-            ++pos;
-            break;
-        case Edit::Kind::Scale:
-            scale_ = e.digits;
-            ++pos;
-            break;
+            case Edit::Kind::I:
+            case Edit::Kind::F:
+            case Edit::Kind::E:
+            case Edit::Kind::A:
+            case Edit::Kind::GroupOpen:
+            case Edit::Kind::GroupClose: break;  // taken above
+            case Edit::Kind::Literal:
+                lineOpen_ = false;
+                events_.literal(layout_.literal(e));
+                ++pos;
+                break;
+            case Edit::Kind::X:
+                lineOpen_ = false;
+                events_.skip(e.width);
+                ++pos;
+                break;
+            case Edit::Kind::Slash:
+                lineOpen_ = false;
+                ++pos;
+                for (int k = 0; k < e.repeat; ++k)
+                    if (!events_.nextRecord()) return stop();
+                break;
+            case Edit::Kind::Colon:
+                ++pos;
+                if (!haveItem) return stop();
+                break;
+            case Edit::Kind::Backslash:
+                lineOpen_ = true;
+                ++pos;
+                break;
+            case Edit::Kind::Scale:
+                scale_ = e.digits;
+                ++pos;
+                break;
         }
     }
 }

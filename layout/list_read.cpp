@@ -132,10 +132,10 @@ bool assign(const Token& t, InItem::Kind kind, void* p, std::size_t length) {
     }
     if (t.kind != Token::Kind::Number) return false;
     switch (kind) {
-    case InItem::Kind::Int: return parseInteger(t.text, false, *static_cast<std::int32_t*>(p));
-    case InItem::Kind::Double: return parseReal(t.text, false, 0, *static_cast<double*>(p));
-    case InItem::Kind::Float: return parseReal(t.text, false, 0, *static_cast<float*>(p));
-    default: return false;
+        case InItem::Kind::Int: return parseInteger(t.text, false, *static_cast<std::int32_t*>(p));
+        case InItem::Kind::Double: return parseReal(t.text, false, 0, *static_cast<double*>(p));
+        case InItem::Kind::Float: return parseReal(t.text, false, 0, *static_cast<float*>(p));
+        default: return false;
     }
 }
 
@@ -148,24 +148,36 @@ ReadResult listReadWith(Source& in, std::string& chars, std::span<const InItem> 
         InItem::Kind kind = item.kind;
         std::size_t count = 1, stride = 0, length = item.n;
         switch (item.kind) {
-        case InItem::Kind::IntArray: kind = InItem::Kind::Int; count = item.n; stride = sizeof(std::int32_t); break;
-        case InItem::Kind::DoubleArray: kind = InItem::Kind::Double; count = item.n; stride = sizeof(double); break;
-        case InItem::Kind::FloatArray: kind = InItem::Kind::Float; count = item.n; stride = sizeof(float); break;
-        case InItem::Kind::CharsArray:
-            kind = InItem::Kind::Chars;
-            count = item.n;
-            stride = length = item.length;
-            break;
-        default: break;
+            case InItem::Kind::IntArray:
+                kind = InItem::Kind::Int;
+                count = item.n;
+                stride = sizeof(std::int32_t);
+                break;
+            case InItem::Kind::DoubleArray:
+                kind = InItem::Kind::Double;
+                count = item.n;
+                stride = sizeof(double);
+                break;
+            case InItem::Kind::FloatArray:
+                kind = InItem::Kind::Float;
+                count = item.n;
+                stride = sizeof(float);
+                break;
+            case InItem::Kind::CharsArray:
+                kind = InItem::Kind::Chars;
+                count = item.n;
+                stride = length = item.length;
+                break;
+            default: break;
         }
         for (std::size_t k = 0; k < count; ++k) {
             if (left == 0) {
                 t = scanner.next();
                 switch (t.kind) {
-                case Token::Kind::End: return ReadResult::End;
-                case Token::Kind::Slash: return ReadResult::Ok;
-                case Token::Kind::Bad: return ReadResult::Failure;
-                default: break;
+                    case Token::Kind::End: return ReadResult::End;
+                    case Token::Kind::Slash: return ReadResult::Ok;
+                    case Token::Kind::Bad: return ReadResult::Failure;
+                    default: break;
                 }
                 left = t.repeat;
             }

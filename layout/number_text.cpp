@@ -48,8 +48,7 @@ bool sign(Cursor& c, bool& negative) {
 
 // Normalises the text into "[-]digits e exponent" for from_chars; false when it is
 // not a number. An all-blank field gives "0".
-bool normalise(std::string_view text, bool ignoreBlanks, int impliedDecimals, const char*& begin,
-               const char*& end) {
+bool normalise(std::string_view text, bool ignoreBlanks, int impliedDecimals, const char*& begin, const char*& end) {
     char* out = scratch(text.size() + 32);
     char* o = out;
     Cursor c(text, ignoreBlanks);

@@ -47,23 +47,23 @@ struct Target {
 
 Target element(const InItem& item, std::size_t k) {
     switch (item.kind) {
-    case InItem::Kind::IntArray: return {InItem::Kind::Int, static_cast<std::int32_t*>(item.p) + k, 0};
-    case InItem::Kind::DoubleArray: return {InItem::Kind::Double, static_cast<double*>(item.p) + k, 0};
-    case InItem::Kind::FloatArray: return {InItem::Kind::Float, static_cast<float*>(item.p) + k, 0};
-    case InItem::Kind::CharsArray:
-        return {InItem::Kind::Chars, static_cast<char*>(item.p) + k * item.length, item.length};
-    case InItem::Kind::Chars: return {InItem::Kind::Chars, item.p, item.n};
-    default: return {item.kind, item.p, 0};
+        case InItem::Kind::IntArray: return {InItem::Kind::Int, static_cast<std::int32_t*>(item.p) + k, 0};
+        case InItem::Kind::DoubleArray: return {InItem::Kind::Double, static_cast<double*>(item.p) + k, 0};
+        case InItem::Kind::FloatArray: return {InItem::Kind::Float, static_cast<float*>(item.p) + k, 0};
+        case InItem::Kind::CharsArray:
+            return {InItem::Kind::Chars, static_cast<char*>(item.p) + k * item.length, item.length};
+        case InItem::Kind::Chars: return {InItem::Kind::Chars, item.p, item.n};
+        default: return {item.kind, item.p, 0};
     }
 }
 
 std::size_t elements(const InItem& item) {
     switch (item.kind) {
-    case InItem::Kind::Int:
-    case InItem::Kind::Double:
-    case InItem::Kind::Float:
-    case InItem::Kind::Chars: return 1;
-    default: return item.n;
+        case InItem::Kind::Int:
+        case InItem::Kind::Double:
+        case InItem::Kind::Float:
+        case InItem::Kind::Chars: return 1;
+        default: return item.n;
     }
 }
 
@@ -78,24 +78,22 @@ bool take(RecordReader& reader, const Edit& e, const Target& t) {
     const Field f = reader.field(static_cast<std::size_t>(e.width));
     // An integer field may fill a real variable; a real field never fills an integer.
     switch (t.kind) {
-    case InItem::Kind::Int:
-        return e.kind == Edit::Kind::I && readI(f, *static_cast<std::int32_t*>(t.p));
-    case InItem::Kind::Double: {
-        if (e.kind != Edit::Kind::I) return readF(f, e.digits, *static_cast<double*>(t.p));
-        std::int32_t v = 0;
-        if (!readI(f, v)) return false;
-        *static_cast<double*>(t.p) = v;
-        return true;
-    }
-    case InItem::Kind::Float: {
-        if (e.kind != Edit::Kind::I) return readF(f, e.digits, *static_cast<float*>(t.p));
-        std::int32_t v = 0;
-        if (!readI(f, v)) return false;
-        *static_cast<float*>(t.p) = static_cast<float>(v);
-        return true;
-    }
-    default:
-        return false;
+        case InItem::Kind::Int: return e.kind == Edit::Kind::I && readI(f, *static_cast<std::int32_t*>(t.p));
+        case InItem::Kind::Double: {
+            if (e.kind != Edit::Kind::I) return readF(f, e.digits, *static_cast<double*>(t.p));
+            std::int32_t v = 0;
+            if (!readI(f, v)) return false;
+            *static_cast<double*>(t.p) = v;
+            return true;
+        }
+        case InItem::Kind::Float: {
+            if (e.kind != Edit::Kind::I) return readF(f, e.digits, *static_cast<float*>(t.p));
+            std::int32_t v = 0;
+            if (!readI(f, v)) return false;
+            *static_cast<float*>(t.p) = static_cast<float>(v);
+            return true;
+        }
+        default: return false;
     }
 }
 

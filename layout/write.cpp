@@ -70,10 +70,10 @@ void putInt(RecordWriter& line, const Edit& e, int scale, std::int32_t v) {
     const int w = e.width;
     char* o = line.room(static_cast<std::size_t>(w));
     switch (e.kind) {
-    case Edit::Kind::I: o = writeI(o, w, v); break;
-    case Edit::Kind::F: o = writeF(o, w, e.digits, scale, static_cast<double>(v)); break;
-    case Edit::Kind::E: o = writeE(o, w, e.digits, scale, static_cast<double>(v)); break;
-    default: o = writeStars(o, w); break;
+        case Edit::Kind::I: o = writeI(o, w, v); break;
+        case Edit::Kind::F: o = writeF(o, w, e.digits, scale, static_cast<double>(v)); break;
+        case Edit::Kind::E: o = writeE(o, w, e.digits, scale, static_cast<double>(v)); break;
+        default: o = writeStars(o, w); break;
     }
     line.advance(o);
 }
@@ -123,34 +123,33 @@ bool putItem(WriteWalker& walker, RecordWriter& line, const OutItem& item) {
         return true;
     }
     switch (item.kind) {
-    case OutItem::Kind::Int:
-    case OutItem::Kind::Real:
-    case OutItem::Kind::Chars:
-        return true;
-    case OutItem::Kind::IntArray:
-        for (std::size_t k = 0; k < item.n; ++k) {
-            if ((e = walker.next(true)) == nullptr) return false;
-            putInt(line, *e, walker.scale(), static_cast<const std::int32_t*>(item.array)[k]);
-        }
-        return true;
-    case OutItem::Kind::RealArray:
-        for (std::size_t k = 0; k < item.n; ++k) {
-            if ((e = walker.next(true)) == nullptr) return false;
-            putReal(line, *e, walker.scale(), static_cast<const double*>(item.array)[k]);
-        }
-        return true;
-    case OutItem::Kind::FloatArray:
-        for (std::size_t k = 0; k < item.n; ++k) {
-            if ((e = walker.next(true)) == nullptr) return false;
-            putReal(line, *e, walker.scale(), static_cast<const float*>(item.array)[k]);
-        }
-        return true;
-    case OutItem::Kind::CharsArray:
-        for (std::size_t k = 0; k < item.n; ++k) {
-            if ((e = walker.next(true)) == nullptr) return false;
-            putChars(line, *e, {static_cast<const char*>(item.array) + k * item.length, item.length});
-        }
-        return true;
+        case OutItem::Kind::Int:
+        case OutItem::Kind::Real:
+        case OutItem::Kind::Chars: return true;
+        case OutItem::Kind::IntArray:
+            for (std::size_t k = 0; k < item.n; ++k) {
+                if ((e = walker.next(true)) == nullptr) return false;
+                putInt(line, *e, walker.scale(), static_cast<const std::int32_t*>(item.array)[k]);
+            }
+            return true;
+        case OutItem::Kind::RealArray:
+            for (std::size_t k = 0; k < item.n; ++k) {
+                if ((e = walker.next(true)) == nullptr) return false;
+                putReal(line, *e, walker.scale(), static_cast<const double*>(item.array)[k]);
+            }
+            return true;
+        case OutItem::Kind::FloatArray:
+            for (std::size_t k = 0; k < item.n; ++k) {
+                if ((e = walker.next(true)) == nullptr) return false;
+                putReal(line, *e, walker.scale(), static_cast<const float*>(item.array)[k]);
+            }
+            return true;
+        case OutItem::Kind::CharsArray:
+            for (std::size_t k = 0; k < item.n; ++k) {
+                if ((e = walker.next(true)) == nullptr) return false;
+                putChars(line, *e, {static_cast<const char*>(item.array) + k * item.length, item.length});
+            }
+            return true;
     }
     return true;
 }

@@ -21,10 +21,26 @@ char* blanks(char* out, std::size_t n) {
 }
 
 constexpr std::uint64_t kPow10[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
-    1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
-    100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
-    1000000000000000000ULL, 10000000000000000000ULL,
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
 };
 
 // The integer work takes a * 10^p as m * 5^p * 2^(p - drop): in 128 bits up to
@@ -35,7 +51,9 @@ constexpr int kMaxPower = 55;
 using U128 = unsigned __int128;
 
 constexpr auto kPow5 = [] {
-    struct Table { U128 v[kMaxPower + 1]; } t{};
+    struct Table {
+        U128 v[kMaxPower + 1];
+    } t{};
     U128 x = 1;
     for (int p = 0; p <= kMaxPower; ++p, x *= 5) t.v[p] = x;
     return t;
@@ -44,7 +62,9 @@ constexpr auto kPow5 = [] {
 // About 9e18 / 10^p, the bound below which a * 10^p stays under 2^63; a bound a
 // little off either way still keeps the result within 63 bits.
 constexpr auto kLimits = [] {
-    struct Table { double v[kMaxPower + 1]; } t{};
+    struct Table {
+        double v[kMaxPower + 1];
+    } t{};
     double power = 1;
     for (int p = 0; p <= kMaxPower; ++p, power *= 10) t.v[p] = 9.0e18 / power;
     return t;
@@ -52,7 +72,9 @@ constexpr auto kLimits = [] {
 
 // "00" to "99".
 constexpr auto kPairs = [] {
-    struct Table { char c[200]; } t{};
+    struct Table {
+        char c[200];
+    } t{};
     for (int k = 0; k < 100; ++k) {
         t.c[2 * k] = static_cast<char>('0' + k / 10);
         t.c[2 * k + 1] = static_cast<char>('0' + k % 10);
@@ -124,8 +146,8 @@ std::uint64_t roundedShift(U128 hi, std::uint64_t lo, int shift) {
     const U128 low = static_cast<U128>(m) * static_cast<std::uint64_t>(power);
     const U128 high = static_cast<U128>(m) * static_cast<std::uint64_t>(power >> 64);
     const U128 top = high + (low >> 64);  // the product shifted down 64 bits
-    if (drop <= 0) return false;  // beyond 63 bits; the bound rules it out
-    if (drop >= 192) {            // the product is below 2^181: below half of the unit
+    if (drop <= 0) return false;          // beyond 63 bits; the bound rules it out
+    if (drop >= 192) {                    // the product is below 2^181: below half of the unit
         q = 0;
         return true;
     }
@@ -238,7 +260,8 @@ char* writeStars(char* out, int w) {
 
 char* writeI(char* out, int w, std::int32_t value) {
     const bool negative = value < 0;
-    const std::uint32_t magnitude = negative ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    const std::uint32_t magnitude =
+        negative ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     const int digits = magnitude == 0 ? 1 : digitCount(magnitude);
     const int n = digits + (negative ? 1 : 0);
     if (n > w) return writeStars(out, w);
@@ -312,7 +335,8 @@ namespace {
     exponent = a == 0 ? 0 : exponent + 1 - scale;
     const int magnitude = std::abs(exponent);
     if (magnitude > 999) return writeStars(out, w);
-    const std::size_t mantissa = static_cast<std::size_t>(significant) + 1 + (scale < 0 ? static_cast<std::size_t>(-scale) : 0);
+    const std::size_t mantissa =
+        static_cast<std::size_t>(significant) + 1 + (scale < 0 ? static_cast<std::size_t>(-scale) : 0);
     const std::size_t length = (negative ? 1 : 0) + mantissa + 4;
     if (length > static_cast<std::size_t>(w)) return writeStars(out, w);
     char* o = blanks(out, static_cast<std::size_t>(w) - length);
@@ -363,8 +387,7 @@ char* writeE(char* out, int w, int d, int scale, double value) {
     // The report's own case straight through: 0P or 1P, a nonzero finite value
     // whose digits the integer work gives, a two-digit exponent, room enough.
     const double a = std::fabs(value);
-    if ((scale == 0 || scale == 1) && d + scale >= 1 && d <= 17 && a != 0 &&
-        a <= std::numeric_limits<double>::max()) {
+    if ((scale == 0 || scale == 1) && d + scale >= 1 && d <= 17 && a != 0 && a <= std::numeric_limits<double>::max()) {
         const int significant = d + scale;
         std::uint64_t q = 0;
         int x = 0;

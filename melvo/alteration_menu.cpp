@@ -86,8 +86,9 @@ Outcome addOrDelete(EditorDocument& doc, Console& console, AlterationTable which
         deleteValue(table.values, kReactionCount, table.count, position);
         return Outcome::Done;
     }
-    layout::write(console.out, kValuePrompt,
-                  which == AlterationTable::Enthalpies ? "ENTER NEW DELH FOR REACTION " : "ENTER NEW LOGK FOR REACTION ", key);
+    layout::write(
+        console.out, kValuePrompt,
+        which == AlterationTable::Enthalpies ? "ENTER NEW DELH FOR REACTION " : "ENTER NEW LOGK FOR REACTION ", key);
     float value = 0.0f;
     a = readReal(console, value);
     if (a == Answer::Ended) return Outcome::Ended;

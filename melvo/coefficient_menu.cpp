@@ -149,8 +149,8 @@ Outcome alterOrAdd(EditorDocument& doc, Console& console) {
         return Outcome::Done;
     }
     bool error = false;
-    appendKeynumber(doc.coefficientReactions.span(), kReactionCount, kCoefficientCapacity, doc.coefficientCount,
-                    key, error);
+    appendKeynumber(doc.coefficientReactions.span(), kReactionCount, kCoefficientCapacity, doc.coefficientCount, key,
+                    error);
     if (error) return Outcome::Refused;
     --doc.coefficientCount;
     appendRow(doc.coefficients.span(), kCoefficientCapacity, 6, doc.coefficientCount, row, error);

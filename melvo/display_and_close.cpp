@@ -125,8 +125,8 @@ MissingInformation missingInformation(const EditorDocument& doc) {
     m.units = doc.concentrationUnits == 9;
     m.alkalinity = doc.alkalinityOption == 9;
     m.activityEquation = doc.activityEquation == 9;
-    m.peSource = doc.peSource == 9 &&
-                 (doc.correctedEh != 99.0f || doc.uncorrectedEh != 99.0f || doc.dissolvedOxygen != 0.0f);
+    m.peSource =
+        doc.peSource == 9 && (doc.correctedEh != 99.0f || doc.uncorrectedEh != 99.0f || doc.dissolvedOxygen != 0.0f);
     return m;
 }
 

@@ -39,8 +39,8 @@ enum class Step { Stop, Fatal, TitleCheck, MenuLoop, EndQuestion, StartFile };
 struct Editor {
     EditorDocument doc;
     MenuScreen screen;
-    bool open = false;          // a document is created or loaded and not yet written
-    std::string startRecords;   // its records as they stood when it was created or loaded
+    bool open = false;         // a document is created or loaded and not yet written
+    std::string startRecords;  // its records as they stood when it was created or loaded
 };
 
 std::string recordsOf(const EditorDocument& doc) {
@@ -70,10 +70,9 @@ Step create(Editor& e, Console& console) {
     layout::write(console.out, kLine, "GIVE A FILENAME (8 CHARACTERS MAXIMUM) TO THE FILE THAT YOU WISH TO CREATE");
     layout::Text<8> baseName;
     char* c = baseName.data();
-    if (layout::read(console.in, kBaseName, std::span<char>(c, 1), std::span<char>(c + 1, 1),
-                     std::span<char>(c + 2, 1), std::span<char>(c + 3, 1), std::span<char>(c + 4, 1),
-                     std::span<char>(c + 5, 1), std::span<char>(c + 6, 1),
-                     std::span<char>(c + 7, 1)) == layout::ReadResult::End) {
+    if (layout::read(console.in, kBaseName, std::span<char>(c, 1), std::span<char>(c + 1, 1), std::span<char>(c + 2, 1),
+                     std::span<char>(c + 3, 1), std::span<char>(c + 4, 1), std::span<char>(c + 5, 1),
+                     std::span<char>(c + 6, 1), std::span<char>(c + 7, 1)) == layout::ReadResult::End) {
         console.ended = true;
         return Step::Stop;
     }
@@ -109,9 +108,9 @@ Step startFile(Editor& e, Console& console) {
     reset(e.doc);
     e.open = false;
     for (int i = 0; i < 16; ++i) layout::write(console.out, kSpacing);
-    layout::write(console.out, kGreeting, "[MELVO   REV 2.1]", "CHOOSE ONE OF THE FOLLOWING:",
-                  "(A)  CREATE A NEW ZELKOR INPUT FILE", "(B)  EDIT AN EXISTING ZELKOR INPUT FILE",
-                  "ENTER CHOICE (A OR B)");
+    layout::write(console.out, kGreeting, "[MELVO   REV 2.1]",
+                  "CHOOSE ONE OF THE FOLLOWING:", "(A)  CREATE A NEW ZELKOR INPUT FILE",
+                  "(B)  EDIT AN EXISTING ZELKOR INPUT FILE", "ENTER CHOICE (A OR B)");
     char choice = ' ';
     if (!readCharacter(console, choice)) return Step::Stop;
     if (choice == 'B' || choice == 'b') {
@@ -159,8 +158,18 @@ Step endQuestion(Console& console) {
 }
 
 // The menus the driver can be in.
-enum class Place { Master, Options, Information, Data, Redox, Optional, Restriction, Convergence, Alteration,
-                   Coefficient };
+enum class Place {
+    Master,
+    Options,
+    Information,
+    Data,
+    Redox,
+    Optional,
+    Restriction,
+    Convergence,
+    Alteration,
+    Coefficient
+};
 
 // Where the options menu's choice leads, with the list or table it names.
 struct OptionTarget {
@@ -249,8 +258,8 @@ Step menuLoop(Editor& e, Console& console) {
 void keepUnsavedWork(const Editor& e, Console& console) {
     std::string path;
     if (writeRescueCopy(e.doc, path))
-        layout::write(console.out, kRescue, "*** MELVO STOPPED BEFORE THE FILE WAS CLOSED -- YOUR ENTRIES ARE SAVED IN ",
-                      path, " ***");
+        layout::write(console.out, kRescue,
+                      "*** MELVO STOPPED BEFORE THE FILE WAS CLOSED -- YOUR ENTRIES ARE SAVED IN ", path, " ***");
     else
         layout::write(console.out, kRescue, "*** MELVO STOPPED BEFORE THE FILE WAS CLOSED -- CAN'T WRITE ", path,
                       "; YOUR ENTRIES ARE LOST ***");

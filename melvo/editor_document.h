@@ -15,12 +15,12 @@ namespace melvo {
 using layout::Keyed;
 using layout::Keyed2;
 
-inline constexpr int kSpeciesCount = input_format::kSpecies;      // largest species keynumber
-inline constexpr int kReactionCount = input_format::kReactions;   // largest reaction keynumber
+inline constexpr int kSpeciesCount = input_format::kSpecies;     // largest species keynumber
+inline constexpr int kReactionCount = input_format::kReactions;  // largest reaction keynumber
 inline constexpr int kCoefficientCapacity = 135;
 inline constexpr int kConcentrationCount = 23;
-inline constexpr int kRequiredCount = 12;      // concentrations 1..12 are required
-inline constexpr int kOptionalCount = 11;      // concentrations 13..23 are optional
+inline constexpr int kRequiredCount = 12;  // concentrations 1..12 are required
+inline constexpr int kOptionalCount = 11;  // concentrations 13..23 are optional
 
 // Species keynumber of the CONC record of concentrations 13..23.
 static_assert(std::size(input_format::kOptionalSpecies) == kOptionalCount);
@@ -34,11 +34,11 @@ struct EditorDocument {
     // Analysis values.
     float temperature = 25.0f;
     float ph = 7.0f;
-    float correctedEh = 99.0f;      // 99.0 = not given
-    float uncorrectedEh = 99.0f;    // 99.0 = not given
-    float zobellEmf = 99.0f;        // 99.0 = not given
+    float correctedEh = 99.0f;    // 99.0 = not given
+    float uncorrectedEh = 99.0f;  // 99.0 = not given
+    float zobellEmf = 99.0f;      // 99.0 = not given
     float density = 1.0f;
-    float dissolvedOxygen = 0.0f;   // 0.0 = not given
+    float dissolvedOxygen = 0.0f;  // 0.0 = not given
 
     // Coded choices, in the order of the analysis record; 9 = no selection.
     std::int32_t concentrationUnits = 9;

@@ -13,7 +13,7 @@ enum class RecordKind {
     Concentrations,  // two records: concentrations 1-6, then 7-12
     SpeciesList,     // one call per line of 16 keynumbers
     SaturationList,
-    Option,          // CONC, EROR, DELH, TABL and LOGK records
+    Option,  // CONC, EROR, DELH, TABL and LOGK records
     End,
 };
 

@@ -65,7 +65,8 @@ ReadResult readList(layout::Source& file, List& list, std::int32_t& count) {
     const int wanted = std::clamp(count, 0, layout::kMaxListed);
     count = 0;
     if (wanted == 0) return ReadResult::Ok;
-    const ReadResult r = layout::readListedKeynumbers(file, std::span<std::int32_t>(given, static_cast<std::size_t>(wanted)));
+    const ReadResult r =
+        layout::readListedKeynumbers(file, std::span<std::int32_t>(given, static_cast<std::size_t>(wanted)));
     if (r != ReadResult::Ok) return r;
     for (int k = 0; k < wanted && count < List::size(); ++k)
         if (given[k] != layout::kNotGiven) list(++count) = given[k];
@@ -92,7 +93,8 @@ LoadStatus loadOptionRecords(EditorDocument& doc, layout::Source& file) {
     }
     for (; more && r.KEY == input_format::kDelhKey; more = next())
         for (int i = 1; i <= r.pairs; ++i)
-            if (r.IK(i) != 0) takeAlteration(doc.enthalpyCount, doc.enthalpyReactions, doc.enthalpyValues, r.IK(i), r.VAL(i));
+            if (r.IK(i) != 0)
+                takeAlteration(doc.enthalpyCount, doc.enthalpyReactions, doc.enthalpyValues, r.IK(i), r.VAL(i));
     for (; more && r.KEY == input_format::kTablKey; more = next())
         for (int i = 1; i <= r.pairs; ++i)
             if (r.IK(i) != 0) takeAlteration(doc.logKCount, doc.logKReactions, doc.logKValues, r.IK(i), r.VAL(i));
@@ -132,7 +134,8 @@ FileRead readWholeFile(const std::string& path, std::string& text) {
         }
         text.append(chunk, n);
         const void* newline = ::memrchr(chunk, '\n', n);
-        lineLength = newline == nullptr ? lineLength + n : static_cast<std::size_t>(chunk + n - static_cast<const char*>(newline) - 1);
+        lineLength = newline == nullptr ? lineLength + n
+                                        : static_cast<std::size_t>(chunk + n - static_cast<const char*>(newline) - 1);
         if (lineLength > layout::kMaxLineLength + 1) break;
     }
     if (result == FileRead::Ok && std::ferror(f)) result = FileRead::Unreadable;
@@ -208,7 +211,8 @@ bool loadInputFile(EditorDocument& doc, Console& console) {
     const FileRead read = readWholeFile(std::string(name), text);
     if (read == FileRead::CannotOpen) {
         layout::write(console.out, kCannotOpen, "*** FATAL ERROR -- CAN'T OPEN", doc.fileName, " ***",
-                      "CHECK TO SEE THAT YOU ARE CORRECTLY TYPING THE FILENAME", "AND BE SURE THAT THE FILE IS CLOSED.");
+                      "CHECK TO SEE THAT YOU ARE CORRECTLY TYPING THE FILENAME",
+                      "AND BE SURE THAT THE FILE IS CLOSED.");
         return false;
     }
     if (read == FileRead::TooLarge) {
@@ -226,7 +230,8 @@ bool loadInputFile(EditorDocument& doc, Console& console) {
         layout::write(console.out, kNotice, "*** WARNING -- A RECORD OF ", name,
                       " COULD NOT BE READ; WHAT WAS READ BEFORE IT IS KEPT ***");
     else if (load.status == LoadStatus::EndedEarly)
-        layout::write(console.out, kNotice, "*** WARNING -- ", name, " ENDS BEFORE ITS END RECORD; WHAT WAS READ IS KEPT ***");
+        layout::write(console.out, kNotice, "*** WARNING -- ", name,
+                      " ENDS BEFORE ITS END RECORD; WHAT WAS READ IS KEPT ***");
     if (load.samples > 1)
         layout::write(console.out, kFiveTexts, "*** NOTE -- ", name, " HOLDS ", std::to_string(load.samples),
                       " SAMPLES; YOU EDIT THE FIRST, THE OTHERS ARE KEPT AS THEY ARE ***");

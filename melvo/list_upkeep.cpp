@@ -33,8 +33,7 @@ void findKeynumber(std::span<const std::int32_t> list, std::int32_t largest, std
     }
 }
 
-void deleteKeynumber(std::span<std::int32_t> list, std::int32_t capacity, std::int32_t& count,
-                     std::int32_t position) {
+void deleteKeynumber(std::span<std::int32_t> list, std::int32_t capacity, std::int32_t& count, std::int32_t position) {
     capacity = usable(list.size(), capacity);
     if (count < 1 || count > capacity || position < 1 || position > count) return;
     for (std::int32_t i = position; i < count; ++i) list[i - 1] = list[i];
@@ -55,15 +54,16 @@ void deleteRow(std::span<float> table, std::int32_t capacity, std::int32_t rowLe
     if (rowLength < 1) return;
     capacity = usable(table.size() / static_cast<std::size_t>(rowLength), capacity);
     if (count < 1 || count > capacity || position < 1 || position > count) return;
-    auto row = [&](std::int32_t k) { return table.subspan(static_cast<std::size_t>((k - 1) * rowLength),
-                                                          static_cast<std::size_t>(rowLength)); };
+    auto row = [&](std::int32_t k) {
+        return table.subspan(static_cast<std::size_t>((k - 1) * rowLength), static_cast<std::size_t>(rowLength));
+    };
     for (std::int32_t i = position; i < count; ++i) std::ranges::copy(row(i + 1), row(i).begin());
     std::ranges::fill(row(count), 0.0f);
     --count;
 }
 
-void appendKeynumber(std::span<std::int32_t> list, std::int32_t largest, std::int32_t capacity,
-                     std::int32_t& count, std::int32_t keynumber, bool& error) {
+void appendKeynumber(std::span<std::int32_t> list, std::int32_t largest, std::int32_t capacity, std::int32_t& count,
+                     std::int32_t keynumber, bool& error) {
     error = false;
     if (keynumber <= 0 || keynumber > largest) {
         error = true;

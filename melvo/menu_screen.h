@@ -42,7 +42,11 @@ public:
     static constexpr std::size_t kCapacity = 256;
     void put(std::string_view text, bool endLine) override;
     std::string_view text() const { return {buffer_, length_}; }
-    void clear() { length_ = 0; done_ = false; }
+    void clear() {
+        length_ = 0;
+        done_ = false;
+    }
+
 private:
     char buffer_[kCapacity];
     std::size_t length_ = 0;

@@ -15,9 +15,8 @@ constexpr int kFirstKey = 61;  // the menu's own item numbers 61..71
 constexpr int kLastKey = 71;
 
 // Names of the optional constituents, in item order (7 characters each).
-constexpr std::string_view kNames[kOptionalCount] = {"H2S(AQ)", "CO3    ", "NH4    ", "AL(TOT)",
-                                                     "LI     ", "NO3    ", "H2CO3  ", "B(TOT) ",
-                                                     "BA     ", "BR     ", "MN(TOT)"};
+constexpr std::string_view kNames[kOptionalCount] = {"H2S(AQ)", "CO3    ", "NH4    ", "AL(TOT)", "LI     ", "NO3    ",
+                                                     "H2CO3  ", "B(TOT) ", "BA     ", "BR     ", "MN(TOT)"};
 
 void drawOptionalDataMenu(const EditorDocument& doc, MenuScreen& screen) {
     startScreen(screen);

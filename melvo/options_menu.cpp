@@ -16,7 +16,7 @@ void drawOptionsMenu(const EditorDocument& doc, MenuScreen& screen) {
     putText(screen, 3, 6, "OPTIONS MENU");
     putText(screen, 5, 6, "21  SECTIONS THAT CAN BE DELETED FROM ZELKOR OUTPUT:");
     constexpr std::string_view kSections[4] = {"1  THERMOCHEMICAL DATA LIST", "2  CONVERGENCE ITERATIONS",
-                                                      "3  ION RATIOS", "4  SATURATION INDICES"};
+                                               "3  ION RATIOS", "4  SATURATION INDICES"};
     for (int i = 1; i <= 4; ++i) {
         // Each status is drawn in its negative form and then overwritten at its
         // start, so both forms end in the same column.

@@ -107,8 +107,7 @@ Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response)
             layout::write(console.out, kOxygenQuestion, "DO YOU MEAN D.O. TO BE", v, " MG/L?");
         } else {
             if (!potentialDoubtful(v, doc.temperature, doc.ph)) return Outcome::Done;
-            layout::write(console.out, kPotentialQuestion, "DO YOU MEAN FOR THIS POTENTIAL TO BE", v,
-                          " VOLTS?  (Y/N)");
+            layout::write(console.out, kPotentialQuestion, "DO YOU MEAN FOR THIS POTENTIAL TO BE", v, " VOLTS?  (Y/N)");
         }
         Confirmation c = readConfirmation(console);
         if (c == Confirmation::Ended) return Outcome::Ended;

@@ -19,9 +19,8 @@ constexpr int kErrorLine = 4;
 constexpr int kErrorColumn = 6;
 
 // Names of the required constituents in the prompts (7 characters each).
-constexpr std::string_view kNames[kRequiredCount] = {"CA     ", "MG     ", "NA     ", "K      ",
-                                                     "CL     ", "SO4    ", "HCO3   ", "SIO2   ",
-                                                     "FE(TOT)", "PO4    ", "SR     ", "F      "};
+constexpr std::string_view kNames[kRequiredCount] = {"CA     ", "MG     ", "NA     ", "K      ", "CL     ", "SO4    ",
+                                                     "HCO3   ", "SIO2   ", "FE(TOT)", "PO4    ", "SR     ", "F      "};
 
 void drawRequiredDataMenu(const EditorDocument& doc, MenuScreen& screen) {
     startScreen(screen);
@@ -72,7 +71,8 @@ Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response)
             if (a != Answer::Ok) return fromAnswer(a);
             doc.density = clampDensity(doc.density);
             doubtful = densityDoubtful(doc.density);
-            if (doubtful) layout::write(console.out, kDensityQuestion, "DO YOU MEAN DENSITY TO BE", doc.density, " ?  (Y/N)");
+            if (doubtful)
+                layout::write(console.out, kDensityQuestion, "DO YOU MEAN DENSITY TO BE", doc.density, " ?  (Y/N)");
         } else if (response == 420) {
             layout::write(console.out, kPrompt, "TEMPERATURE=??  DEGREES C");
             Answer a = readReal(console, doc.temperature);

@@ -49,16 +49,15 @@ void findKeynumber(std::span<const std::int32_t> list, std::int32_t largest, std
 
 // Remove the entry (row) at position: later entries move down one place, the
 // last entry in use is set to 0, and count decreases by 1.
-void deleteKeynumber(std::span<std::int32_t> list, std::int32_t capacity, std::int32_t& count,
-                     std::int32_t position);
+void deleteKeynumber(std::span<std::int32_t> list, std::int32_t capacity, std::int32_t& count, std::int32_t position);
 void deleteValue(std::span<float> list, std::int32_t capacity, std::int32_t& count, std::int32_t position);
 void deleteRow(std::span<float> table, std::int32_t capacity, std::int32_t rowLength, std::int32_t& count,
                std::int32_t position);
 
 // Add at the end: error when the keynumber is outside 1..largest or the table
 // is full (count == capacity); then nothing changes.
-void appendKeynumber(std::span<std::int32_t> list, std::int32_t largest, std::int32_t capacity,
-                     std::int32_t& count, std::int32_t keynumber, bool& error);
+void appendKeynumber(std::span<std::int32_t> list, std::int32_t largest, std::int32_t capacity, std::int32_t& count,
+                     std::int32_t keynumber, bool& error);
 void appendValue(std::span<float> list, std::int32_t capacity, std::int32_t& count, float value, bool& error);
 void appendRow(std::span<float> table, std::int32_t capacity, std::int32_t rowLength, std::int32_t& count,
                std::span<const float> row, bool& error);

@@ -31,8 +31,9 @@ EditedList editedList(EditorDocument& doc, RestrictionList which) {
 void drawRestrictionMenu(EditorDocument& doc, MenuScreen& screen, RestrictionList which) {
     EditedList list = editedList(doc, which);
     startScreen(screen);
-    putText(screen, 1, 6,
-            which == RestrictionList::Species ? "SPECIES DISTRIBUTION LIST IN OUTPUT" : "SATURATION INDEX LIST IN OUTPUT");
+    putText(
+        screen, 1, 6,
+        which == RestrictionList::Species ? "SPECIES DISTRIBUTION LIST IN OUTPUT" : "SATURATION INDEX LIST IN OUTPUT");
     putText(screen, 5, 6, "THIS LIST IS RESTRICTED TO THE FOLLOWING KEYNUMBERS");
     if (list.count <= 0) {
         putText(screen, 8, 6, "*** NO RESTRICTIONS ***");
@@ -41,10 +42,10 @@ void drawRestrictionMenu(EditorDocument& doc, MenuScreen& screen, RestrictionLis
         const int shown = std::min(list.count, list.capacity);
         int row = 1;
         for (; shown >= kPerRow * row; ++row)
-            putFormatted(screen, row + 5, 1, kRow, std::span<const std::int32_t>(list.keys.subspan((row - 1) * kPerRow, kPerRow)));
+            putFormatted(screen, row + 5, 1, kRow,
+                         std::span<const std::int32_t>(list.keys.subspan((row - 1) * kPerRow, kPerRow)));
         const int first = (row - 1) * kPerRow;
-        putFormatted(screen, row + 5, 1, kRow,
-                     std::span<const std::int32_t>(list.keys.subspan(first, shown - first)));
+        putFormatted(screen, row + 5, 1, kRow, std::span<const std::int32_t>(list.keys.subspan(first, shown - first)));
     }
     putText(screen, 18, 6, "CHOOSE FROM THE FOLLOWING:");
     putText(screen, 19, 10, "0 - RETURN TO OPTIONS MENU");
@@ -54,13 +55,15 @@ void drawRestrictionMenu(EditorDocument& doc, MenuScreen& screen, RestrictionLis
 
 // Slots beyond a list's count hold nothing.
 void clearUnused(std::span<std::int32_t> keys, std::int32_t count) {
-    const std::size_t used = static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(keys.size())));
+    const std::size_t used =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(keys.size())));
     std::fill(keys.begin() + static_cast<std::ptrdiff_t>(used), keys.end(), 0);
 }
 
 // Adds the key when it is not in the list, removes it when it is.
 Outcome addOrDelete(EditorDocument& doc, Console& console, RestrictionList which) {
-    layout::write(console.out, kPrompt, "GIVE THE KEYNUMBER OF THE SPECIES OR MINERAL ", "THAT YOU ARE ADDING OR DELETING");
+    layout::write(console.out, kPrompt, "GIVE THE KEYNUMBER OF THE SPECIES OR MINERAL ",
+                  "THAT YOU ARE ADDING OR DELETING");
     std::int32_t key = 0;
     Answer a = readOneInteger(console, key);
     if (a == Answer::Ended) return Outcome::Ended;

@@ -30,7 +30,6 @@ bool writeWhole(const EditorDocument& doc, const std::string& path) {
 }  // namespace
 
 SaveOutcome saveDocument(const EditorDocument& doc, Console& console) {
-
     const std::string path(doc.fileName.trimmed());
     if (!doc.editingExisting && !path.empty() && exists(path)) {
         layout::write(console.out, kQuestion, "FILE ", path, " ALREADY EXISTS -- REPLACE IT?  (Y/N)");

@@ -186,7 +186,8 @@ struct DescriptionField {
 
 const DescriptionField kDescription[] = {
     {"water_activity", &api::Description::waterActivity, nullptr, "activity of water"},
-    {"epmcat_analytical", &api::Description::epmcatAnalytical, nullptr, "cations from the analysis, meq/kg of solution"},
+    {"epmcat_analytical", &api::Description::epmcatAnalytical, nullptr,
+     "cations from the analysis, meq/kg of solution"},
     {"epmcat_computed", &api::Description::epmcatComputed, nullptr, "cations of the computed speciation, meq/kg"},
     {"epman_analytical", &api::Description::epmanAnalytical, nullptr, "anions from the analysis, meq/kg of solution"},
     {"epman_computed", &api::Description::epmanComputed, nullptr, "anions of the computed speciation, meq/kg"},
@@ -209,7 +210,8 @@ const DescriptionField kDescription[] = {
     {"pe", nullptr, &api::Description::pe, "the pe of the speciation (None: no pe)"},
     {"equivalent_eh", nullptr, &api::Description::equivalentEh, "the Eh of that pe, volts (None: no pe)"},
     {"pe_sulfide", nullptr, &api::Description::peSulfide, "pe from sulfate/sulfide (None: not computed)"},
-    {"pe_dissolved_oxygen", nullptr, &api::Description::peDissolvedOxygen, "pe from dissolved oxygen (None: not computed)"},
+    {"pe_dissolved_oxygen", nullptr, &api::Description::peDissolvedOxygen,
+     "pe from dissolved oxygen (None: not computed)"},
     {"pe_sato", nullptr, &api::Description::peSato, "pe from dissolved oxygen after Sato (None: not computed)"},
 };
 
@@ -222,9 +224,9 @@ py::object descriptionValue(const api::Result& r, const DescriptionField& f) {
 py::object ratiosDict(const api::Result& r) {
     if (!r.moleRatios) return py::none();
     py::dict ratios;
-    for (const auto& [part, values] : {std::pair{"analytical", &r.moleRatios->analytical},
-                                      std::pair{"computed", &r.moleRatios->computed},
-                                      std::pair{"log_activity", &r.moleRatios->logActivity}}) {
+    for (const auto& [part, values] :
+         {std::pair{"analytical", &r.moleRatios->analytical}, std::pair{"computed", &r.moleRatios->computed},
+          std::pair{"log_activity", &r.moleRatios->logActivity}}) {
         py::dict one;
         for (const auto& [n, v] : *values) one[py::str(n)] = v;
         ratios[part] = one;
@@ -317,7 +319,8 @@ PYBIND11_MODULE(zelkor, m) {
     py::register_exception<api::FileError>(m, "FileError", PyExc_OSError);
     py::register_exception<api::DatabaseError>(m, "DatabaseError", PyExc_ValueError);
     m.attr("FileError").attr("__doc__") = "A file could not be opened or read (a subclass of OSError).";
-    m.attr("DatabaseError").attr("__doc__") = "A text that is not a thermochemical database (a subclass of ValueError).";
+    m.attr("DatabaseError").attr("__doc__") =
+        "A text that is not a thermochemical database (a subclass of ValueError).";
 
     py::class_<api::Database>(m, "Database", "A thermochemical database, loaded once and shared by computations.")
         .def(py::init([](std::optional<std::string> path) {
@@ -325,8 +328,9 @@ PYBIND11_MODULE(zelkor, m) {
              }),
              py::arg("path") = py::none(),
              "Database(path=None): the database file at path, or the bundled one when None.")
-        .def_static("from_text", [](const std::string& text) { return api::Database::fromText(text); },
-                    py::arg("text"), "A database given as the text of a ZELKOR.DAT file.")
+        .def_static(
+            "from_text", [](const std::string& text) { return api::Database::fromText(text); }, py::arg("text"),
+            "A database given as the text of a ZELKOR.DAT file.")
         .def_property_readonly("source", &api::Database::source, "'bundled', the path, or '<text>'.")
         .def("species_name", &api::Database::speciesName, py::arg("keynumber"), "Name of species 1..115.")
         .def("reaction_name", &api::Database::reactionName, py::arg("keynumber"), "Name of reaction 1..193.")
@@ -377,8 +381,10 @@ PYBIND11_MODULE(zelkor, m) {
         .def("__repr__", [](const api::Total& t) { return "Total(" + t.name + ", molality=" + fmt(t.molality) + ")"; });
 
     auto result = py::class_<api::Result>(m, "Result", "The result of one sample.");
-    result.def_property_readonly("status", [](const api::Result& r) { return std::string(api::statusName(r.status)); },
-                                 "'converged', 'not converged' or 'rejected'")
+    result
+        .def_property_readonly(
+            "status", [](const api::Result& r) { return std::string(api::statusName(r.status)); },
+            "'converged', 'not converged' or 'rejected'")
         .def_property_readonly("converged", [](const api::Result& r) { return r.status == api::Status::Converged; })
         .def_readonly("message", &api::Result::message, "why the sample was not computed")
         .def_readonly("title", &api::Result::title)
@@ -390,32 +396,45 @@ PYBIND11_MODULE(zelkor, m) {
         .def_readonly("console", &api::Result::console, "what the model would have said on the console")
         .def_property_readonly("mole_ratios", &ratiosDict,
                                "dict of the mole ratios ({'analytical': {...}, 'computed': ..., 'log_activity': ...})")
-        .def("species_named", [](const api::Result& r, const std::string& name) -> py::object {
+        .def(
+            "species_named",
+            [](const api::Result& r, const std::string& name) -> py::object {
                 for (const auto& s : r.species)
                     if (s.name == name) return py::cast(s);
                 return py::none();
-            }, py::arg("name"), "The Species of that database name, or None.")
-        .def("saturation_index", [](const api::Result& r, const std::string& name) -> py::object {
+            },
+            py::arg("name"), "The Species of that database name, or None.")
+        .def(
+            "saturation_index",
+            [](const api::Result& r, const std::string& name) -> py::object {
                 for (const auto& x : r.saturation)
                     if (x.name == name) return optional(x.si);
                 return py::none();
-            }, py::arg("name"), "The saturation index of that mineral, or None.")
+            },
+            py::arg("name"), "The saturation index of that mineral, or None.")
         .def("to_dict", &resultDict, "Every field as plain Python values (species as dicts).")
-        .def("species_frame", [](const api::Result& r) {
+        .def(
+            "species_frame",
+            [](const api::Result& r) {
                 py::list rows;
                 for (const auto& s : r.species) rows.append(speciesDict(s));
                 return frame(rows, "species_frame");
-            }, "The distribution of species as a pandas DataFrame.")
-        .def("saturation_frame", [](const api::Result& r) {
+            },
+            "The distribution of species as a pandas DataFrame.")
+        .def(
+            "saturation_frame",
+            [](const api::Result& r) {
                 py::list rows;
                 for (const auto& x : r.saturation) rows.append(mineralDict(x));
                 return frame(rows, "saturation_frame");
-            }, "The saturation indices as a pandas DataFrame.")
+            },
+            "The saturation indices as a pandas DataFrame.")
         .def("__repr__", [](const api::Result& r) {
             std::string s = "Result('" + r.title + "', " + std::string(api::statusName(r.status));
             if (r.description) {
-                s += ", iterations=" + std::to_string(r.iterations) + ", ionic_strength=" +
-                     fmt(r.description->ionicStrength) + ", species=" + std::to_string(r.species.size()) +
+                s += ", iterations=" + std::to_string(r.iterations) +
+                     ", ionic_strength=" + fmt(r.description->ionicStrength) +
+                     ", species=" + std::to_string(r.species.size()) +
                      ", minerals=" + std::to_string(r.saturation.size());
             } else if (!r.message.empty()) {
                 s += ", '" + r.message + "'";
@@ -423,77 +442,81 @@ PYBIND11_MODULE(zelkor, m) {
             return s + ")";
         });
     for (const DescriptionField& f : kDescription)
-        result.def_property_readonly(f.name, [&f](const api::Result& r) { return descriptionValue(r, f); }, f.doc);
+        result.def_property_readonly(
+            f.name, [&f](const api::Result& r) { return descriptionValue(r, f); }, f.doc);
 
-    m.def("speciate",
-          [](py::object temperature, py::object ph, py::object units, py::object database, py::kwargs values) {
-              const api::Database db = databaseOr(database);
-              api::Water w;
-              setValue(w, "temperature", temperature, db);
-              setValue(w, "ph", ph, db);
-              if (units.is_none()) badValue("units", "no value (the units are required)");
-              setValue(w, "units", units, db);
-              for (const auto& [k, v] : values) setValue(w, k.cast<std::string>(), v, db);
-              return computeOne(db, w);
-          },
-          py::arg("temperature") = 25.0, py::arg("ph") = py::none(), py::arg("units") = "mg/L",
-          py::arg("database") = py::none(), kSpeciateDoc);
+    m.def(
+        "speciate",
+        [](py::object temperature, py::object ph, py::object units, py::object database, py::kwargs values) {
+            const api::Database db = databaseOr(database);
+            api::Water w;
+            setValue(w, "temperature", temperature, db);
+            setValue(w, "ph", ph, db);
+            if (units.is_none()) badValue("units", "no value (the units are required)");
+            setValue(w, "units", units, db);
+            for (const auto& [k, v] : values) setValue(w, k.cast<std::string>(), v, db);
+            return computeOne(db, w);
+        },
+        py::arg("temperature") = 25.0, py::arg("ph") = py::none(), py::arg("units") = "mg/L",
+        py::arg("database") = py::none(), kSpeciateDoc);
 
-    m.def("run",
-          [](const std::string& pathOrText, py::object database) {
-              const api::Database db = databaseOr(database);
-              py::gil_scoped_release unlocked;
-              if (pathOrText.find('\n') != std::string::npos) return api::run(db, pathOrText);
-              return api::runFile(db, pathOrText);
-          },
-          py::arg("path_or_text"), py::arg("database") = py::none(),
-          "run(path_or_text, database=None) -> list of Result\n\n"
-          "Every sample of an input file, in order, as one run of the model (option\n"
-          "records carry over to later samples). A text holding a line break is the\n"
-          "file's contents, anything else its path. Raises zelkor.FileError (an OSError)\n"
-          "when the file cannot be read.");
+    m.def(
+        "run",
+        [](const std::string& pathOrText, py::object database) {
+            const api::Database db = databaseOr(database);
+            py::gil_scoped_release unlocked;
+            if (pathOrText.find('\n') != std::string::npos) return api::run(db, pathOrText);
+            return api::runFile(db, pathOrText);
+        },
+        py::arg("path_or_text"), py::arg("database") = py::none(),
+        "run(path_or_text, database=None) -> list of Result\n\n"
+        "Every sample of an input file, in order, as one run of the model (option\n"
+        "records carry over to later samples). A text holding a line break is the\n"
+        "file's contents, anything else its path. Raises zelkor.FileError (an OSError)\n"
+        "when the file cannot be read.");
 
-    m.def("speciate_frame",
-          [](py::object df, py::kwargs defaults) {
-              py::object database = defaults.contains("database") ? defaults["database"] : py::none();
-              const api::Database db = databaseOr(database);
-              py::list rows;
-              py::list records = df.attr("to_dict")("records");
-              std::size_t index = 0;
-              for (const py::handle rec : records) {
-                  api::Water w;
-                  setValue(w, "units", py::str("mg/L"), db);
-                  for (const auto& [k, v] : defaults)
-                      if (k.cast<std::string>() != "database") setValue(w, k.cast<std::string>(), v, db);
-                  try {
-                      for (const auto& [k, v] : py::reinterpret_borrow<py::dict>(rec))
-                          setValue(w, py::str(k).cast<std::string>(), v, db);
-                  } catch (const py::value_error& e) {
-                      throw py::value_error("row " + std::to_string(index) + ", " + e.what());
-                  }
-                  api::Result r;
-                  try {
-                      r = computeOne(db, w);
-                  } catch (const py::value_error& e) {
-                      throw py::value_error("row " + std::to_string(index) + ", " + e.what());
-                  }
-                  py::dict row("title"_a = r.title, "status"_a = std::string(api::statusName(r.status)),
-                               "message"_a = r.message, "iterations"_a = r.iterations);
-                  for (const DescriptionField& f : kDescription) row[f.name] = descriptionValue(r, f);
-                  for (const auto& x : r.saturation) row[py::str("SI " + x.name)] = optional(x.si);
-                  rows.append(row);
-                  ++index;
-              }
-              py::object out = frame(rows, "speciate_frame");
-              out.attr("index") = df.attr("index");
-              return out;
-          },
-          py::arg("df"),
-          "speciate_frame(df, **defaults) -> pandas.DataFrame\n\n"
-          "One water per row of df, its columns named as zelkor-import accepts them\n"
-          "(title, temperature, pH, units, Ca, HCO3, ...) or as speciate's keywords; empty\n"
-          "cells are not given. defaults fill in for every row (units defaults to mg/L).\n"
-          "Returns one row per sample: title, status, message, iterations, the\n"
-          "description values and one column 'SI <mineral>' per saturation index.\n"
-          "Raises ValueError naming the row and the field.");
+    m.def(
+        "speciate_frame",
+        [](py::object df, py::kwargs defaults) {
+            py::object database = defaults.contains("database") ? defaults["database"] : py::none();
+            const api::Database db = databaseOr(database);
+            py::list rows;
+            py::list records = df.attr("to_dict")("records");
+            std::size_t index = 0;
+            for (const py::handle rec : records) {
+                api::Water w;
+                setValue(w, "units", py::str("mg/L"), db);
+                for (const auto& [k, v] : defaults)
+                    if (k.cast<std::string>() != "database") setValue(w, k.cast<std::string>(), v, db);
+                try {
+                    for (const auto& [k, v] : py::reinterpret_borrow<py::dict>(rec))
+                        setValue(w, py::str(k).cast<std::string>(), v, db);
+                } catch (const py::value_error& e) {
+                    throw py::value_error("row " + std::to_string(index) + ", " + e.what());
+                }
+                api::Result r;
+                try {
+                    r = computeOne(db, w);
+                } catch (const py::value_error& e) {
+                    throw py::value_error("row " + std::to_string(index) + ", " + e.what());
+                }
+                py::dict row("title"_a = r.title, "status"_a = std::string(api::statusName(r.status)),
+                             "message"_a = r.message, "iterations"_a = r.iterations);
+                for (const DescriptionField& f : kDescription) row[f.name] = descriptionValue(r, f);
+                for (const auto& x : r.saturation) row[py::str("SI " + x.name)] = optional(x.si);
+                rows.append(row);
+                ++index;
+            }
+            py::object out = frame(rows, "speciate_frame");
+            out.attr("index") = df.attr("index");
+            return out;
+        },
+        py::arg("df"),
+        "speciate_frame(df, **defaults) -> pandas.DataFrame\n\n"
+        "One water per row of df, its columns named as zelkor-import accepts them\n"
+        "(title, temperature, pH, units, Ca, HCO3, ...) or as speciate's keywords; empty\n"
+        "cells are not given. defaults fill in for every row (units defaults to mg/L).\n"
+        "Returns one row per sample: title, status, message, iterations, the\n"
+        "description values and one column 'SI <mineral>' per saturation index.\n"
+        "Raises ValueError naming the row and the field.");
 }

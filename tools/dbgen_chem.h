@@ -36,8 +36,7 @@ inline bool readNumber(const std::string& s, std::size_t& i, double& value) {
 }
 
 // Parses elements and groups up to a closing parenthesis or the end.
-inline bool readGroup(const std::string& s, std::size_t& i, std::map<std::string, double>& out,
-                      bool nested) {
+inline bool readGroup(const std::string& s, std::size_t& i, std::map<std::string, double>& out, bool nested) {
     while (i < s.size()) {
         char c = s[i];
         if (c == ')') {
@@ -183,8 +182,10 @@ inline NetEquation net(const Equation& e, double factor = 1) {
 inline void accumulate(NetEquation& a, const NetEquation& b) {
     for (const auto& [s, c] : b) a[s] += c;
     for (auto it = a.begin(); it != a.end();) {
-        if (std::fabs(it->second) < 1e-9) it = a.erase(it);
-        else ++it;
+        if (std::fabs(it->second) < 1e-9)
+            it = a.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -203,8 +204,10 @@ inline std::optional<std::map<std::string, double>> imbalance(const Equation& e)
     };
     if (!add(e.reactants, -1) || !add(e.products, 1)) return std::nullopt;
     for (auto it = out.begin(); it != out.end();) {
-        if (std::fabs(it->second) < 1e-9) it = out.erase(it);
-        else ++it;
+        if (std::fabs(it->second) < 1e-9)
+            it = out.erase(it);
+        else
+            ++it;
     }
     return out;
 }

@@ -51,8 +51,8 @@ struct RecipeTerm {
 struct Reaction {
     int key = 0, line = 0;
     std::string name, equation, recipe, check, note;
-    std::string kind;                          // net, analog, nodata, off, unused
-    std::map<std::string, double> residual;    // accepted imbalance, products minus reactants
+    std::string kind;                        // net, analog, nodata, off, unused
+    std::map<std::string, double> residual;  // accepted imbalance, products minus reactants
     std::vector<RecipeTerm> terms;
     double logk = 0, dhKcal = 0;
 };
@@ -135,9 +135,7 @@ inline Table readTable(const std::string& text, std::vector<std::string>& errors
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
-    auto fail = [&](const std::string& what) {
-        errors.push_back("line " + std::to_string(lineNo) + ": " + what);
-    };
+    auto fail = [&](const std::string& what) { errors.push_back("line " + std::to_string(lineNo) + ": " + what); };
     while (std::getline(in, line)) {
         ++lineNo;
         if (line.empty() || line[0] == '#') continue;
@@ -145,8 +143,10 @@ inline Table readTable(const std::string& text, std::vector<std::string>& errors
         const std::string& tag = f[0];
         if (tag == "el" && f.size() == 4) {
             auto w = detail::toNumber(f[2]);
-            if (!w) fail("atomic weight is not a number");
-            else t.weights[f[1]] = *w;
+            if (!w)
+                fail("atomic weight is not a number");
+            else
+                t.weights[f[1]] = *w;
         } else if (tag == "src" && f.size() == 7) {
             Source s;
             s.id = f[1];
@@ -161,10 +161,14 @@ inline Table readTable(const std::string& text, std::vector<std::string>& errors
                 continue;
             }
             s.logk = *k;
-            if (s.unit == "kcal") s.dhKcal = *h;
-            else if (s.unit == "kJ") s.dhKcal = *h / kKjPerKcal;
-            else if (s.unit == "none" && *h == 0) s.dhKcal = 0;
-            else fail("unknown enthalpy unit of " + s.id);
+            if (s.unit == "kcal")
+                s.dhKcal = *h;
+            else if (s.unit == "kJ")
+                s.dhKcal = *h / kKjPerKcal;
+            else if (s.unit == "none" && *h == 0)
+                s.dhKcal = 0;
+            else
+                fail("unknown enthalpy unit of " + s.id);
             if (t.sourceIndex.count(s.id)) fail("source " + s.id + " given twice");
             t.sourceIndex[s.id] = t.sources.size();
             t.sources.push_back(s);
@@ -201,11 +205,14 @@ inline Table readTable(const std::string& text, std::vector<std::string>& errors
             r.kind = r.check.substr(0, semi);
             while (semi != std::string::npos) {
                 std::size_t next = r.check.find(';', semi + 1);
-                std::string item = r.check.substr(semi + 1, next == std::string::npos ? std::string::npos : next - semi - 1);
+                std::string item =
+                    r.check.substr(semi + 1, next == std::string::npos ? std::string::npos : next - semi - 1);
                 std::size_t eq = item.find('=');
                 auto v = eq == std::string::npos ? std::nullopt : detail::toNumber(item.substr(eq + 1));
-                if (!v) fail("bad accepted imbalance '" + item + "'");
-                else r.residual[item.substr(0, eq)] = *v;
+                if (!v)
+                    fail("bad accepted imbalance '" + item + "'");
+                else
+                    r.residual[item.substr(0, eq)] = *v;
                 semi = next;
             }
             t.reactions.push_back(r);
@@ -229,8 +236,10 @@ inline void evaluate(Table& t, std::vector<std::string>& errors) {
         double gfw = 0;
         for (const auto& [el, n] : c->elements) {
             auto w = t.weights.find(el);
-            if (w == t.weights.end()) errors.push_back("species " + std::to_string(s.key) + ": no weight for " + el);
-            else gfw += n * w->second;
+            if (w == t.weights.end())
+                errors.push_back("species " + std::to_string(s.key) + ": no weight for " + el);
+            else
+                gfw += n * w->second;
         }
         s.gfw = gfw;
         s.charge = static_cast<int>(std::lround(c->charge));

@@ -77,24 +77,24 @@ struct OptionChanges {
 // One water to compute. Coded choices are given as zelkor-import accepts them:
 // their digit or their name, case-blind ("mg/L", "2", "MOLE/KG", "davies").
 struct Water {
-    std::string title;               // at most 80 characters, no line breaks
-    double temperature = 25;         // degrees C
-    std::optional<double> ph;        // required
+    std::string title;         // at most 80 characters, no line breaks
+    double temperature = 25;   // degrees C
+    std::optional<double> ph;  // required
     // Eh in one of its three forms, volts: on the hydrogen scale, or measured
     // against a calomel electrode together with the reading of ZoBell's solution.
     std::optional<double> eh;
     std::optional<double> ehCalomel;
     std::optional<double> zobell;
-    double density = 1;              // g/mL
-    double dissolvedOxygen = 0;      // mg/L; 0 = not measured
-    std::string units = "mg/L";      // MMOLE/L, MEQ/L, MG/L, PPM, MOLE/KG
+    double density = 1;                       // g/mL
+    double dissolvedOxygen = 0;               // mg/L; 0 = not measured
+    std::string units = "mg/L";               // MMOLE/L, MEQ/L, MG/L, PPM, MOLE/KG
     std::string alkalinity = "correction a";  // CORRECTION A, NO CORRECTION, TOTAL C, CORRECTION B
-    std::string peSource = "none";   // NONE, EH, DOX(THEORETICAL), DOX(SATO), SULFATE/SULFIDE
+    std::string peSource = "none";            // NONE, EH, DOX(THEORETICAL), DOX(SATO), SULFATE/SULFIDE
     std::string activity = "debye-huckel";    // DEBYE-HUCKEL, DAVIES
-    bool checkInput = false;         // reject a pH outside 3..11 or a charge imbalance over 30 %
+    bool checkInput = false;                  // reject a pH outside 3..11 or a charge imbalance over 30 %
     // Report sections (the computation is the same either way; a left-out
     // section is also absent from the result).
-    bool dataList = false;           // the thermochemical data list heads the report
+    bool dataList = false;  // the thermochemical data list heads the report
     bool iterations = true;
     bool moleRatios = true;
     bool saturation = true;
@@ -117,16 +117,16 @@ struct Description {
     double epmanAnalytical = 0, epmanComputed = 0;
     double ph = 0, temperature = 0, density = 0;
     double pco2 = 0, logPco2 = 0, po2 = 0, pch4 = 0;
-    double co2Total = 0;                              // mol/kg of water
+    double co2Total = 0;  // mol/kg of water
     double ionicStrength = 0;
-    double tds = 0;                                   // mg/L
+    double tds = 0;                                                              // mg/L
     double totalAlkalinity = 0, carbonateAlkalinity = 0, electricalBalance = 0;  // meq
     // 100 (EPMCAT - EPMAN) / (EPMCAT + EPMAN) of the analytical sums, percent;
     // empty when both are 0.
     std::optional<double> chargeBalance;
-    std::optional<double> eh;                         // as given, volts
-    std::optional<double> pe;                         // the pe the speciation used
-    std::optional<double> equivalentEh;               // the Eh of that pe, volts
+    std::optional<double> eh;            // as given, volts
+    std::optional<double> pe;            // the pe the speciation used
+    std::optional<double> equivalentEh;  // the Eh of that pe, volts
     std::optional<double> peSulfide, peDissolvedOxygen, peSato;
 };
 
@@ -171,8 +171,8 @@ struct Result {
     std::vector<Species> species;            // the distribution of species, in the report's order
     std::vector<Mineral> saturation;         // the saturation indices, in the report's order
     std::optional<MoleRatios> moleRatios;
-    std::string report;                      // this sample's part of the report
-    std::string console;                     // what the model would have said on the console
+    std::string report;   // this sample's part of the report
+    std::string console;  // what the model would have said on the console
 };
 
 // One water. Throws std::invalid_argument naming the field for bad input.

@@ -64,7 +64,7 @@ struct Constants {
 struct Sample {
     layout::Text<80> TITLE;
     double TEMP = 0, PH = 0, EH = 0, EHCAL = 0, ZOBELL = 0, DENS = 0, DOX = 0;
-    std::int32_t FLAG = 0;     // units code as read
+    std::int32_t FLAG = 0;  // units code as read
     std::int32_t CORALK = 0, PECALC = 0, ERRCHK = 0, IDAVES = 0;
     Keyed<std::int32_t, 4> IDEL;
     std::int32_t NSREST = 0;
@@ -142,11 +142,11 @@ struct ReportState {
 
 // The files of a run. Not owned: the driver opens and closes them.
 struct RunFiles {
-    layout::Source* input = nullptr;    // unit 5, the input file
-    layout::Sink* report = nullptr;     // unit 6, the report file
-    layout::Sink* console = nullptr;    // the terminal
-    bool showProgress = true;           // the "MODEL RUNNING" and "ITERATION" lines; off when quiet
-    layout::Text<11> INFILE;            // the input name as typed
+    layout::Source* input = nullptr;  // unit 5, the input file
+    layout::Sink* report = nullptr;   // unit 6, the report file
+    layout::Sink* console = nullptr;  // the terminal
+    bool showProgress = true;         // the "MODEL RUNNING" and "ITERATION" lines; off when quiet
+    layout::Text<11> INFILE;          // the input name as typed
 };
 
 struct RunState {

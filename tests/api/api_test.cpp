@@ -23,8 +23,8 @@ Water seawater() {
     w.peSource = "eh";
     w.density = 1.023;
     w.units = "ppm";
-    w.constituents = {{"Ca", 412.3},   {"Mg", 1291.8}, {"Na", 10768}, {"K", 399.1},  {"Cl", 19353},
-                      {"SO4", 2712},  {"HCO3", 141.68}, {"SiO2", 4.28}, {"Fe", 0.002}};
+    w.constituents = {{"Ca", 412.3}, {"Mg", 1291.8},   {"Na", 10768},  {"K", 399.1}, {"Cl", 19353},
+                      {"SO4", 2712}, {"HCO3", 141.68}, {"SiO2", 4.28}, {"Fe", 0.002}};
     return w;
 }
 
@@ -174,14 +174,23 @@ TEST(Api, BadInputNamesTheField) {
     };
     const Case cases[] = {
         {"ph", [](Water& w) { w.ph.reset(); }},
-        {"Xx", [](Water& w) { w.constituents.push_back({"Xx", 1}); }},
+        {"Xx",
+         [](Water& w) {
+             w.constituents.push_back({"Xx", 1});
+         }},
         {"units", [](Water& w) { w.units = "furlongs"; }},
         {"temperature", [](Water& w) { w.temperature = 5000; }},
         {"Ca", [](Water& w) { w.constituents[0].second = -1; }},
-        {"calcium", [](Water& w) { w.constituents.push_back({"calcium", 1}); }},
+        {"calcium",
+         [](Water& w) {
+             w.constituents.push_back({"calcium", 1});
+         }},
         {"species", [](Water& w) { w.species = {200}; }},
         {"title", [](Water& w) { w.title = std::string(81, 'X'); }},
-        {"enthalpies", [](Water& w) { w.options.enthalpies = {{0, 1.0}}; }},
+        {"enthalpies",
+         [](Water& w) {
+             w.options.enthalpies = {{0, 1.0}};
+         }},
     };
     for (const Case& c : cases) {
         Water w = seawater();

@@ -6,8 +6,7 @@ namespace support {
 // The chloride (mg/L) that closes the charge balance of the majors (mg/L)
 // within the factor spread, near 1; bicarbonate and sulfate are first cut back
 // when they alone would nearly outweigh the cations.
-inline double balancingChloride(double ca, double mg, double na, double k, double& hco3, double& so4,
-                                double spread) {
+inline double balancingChloride(double ca, double mg, double na, double k, double& hco3, double& so4, double spread) {
     const double cations = ca / 20.04 + mg / 12.155 + na / 22.99 + k / 39.10;
     double anions = hco3 / 61.017 + so4 / 48.03;
     if (anions > 0.9 * cations) {

@@ -8,18 +8,10 @@
 
 namespace spine {
 
-int fixtureZ(int i) {
-    return i % 3 - 1;
-}
-double fixtureGfw(int i) {
-    return i + 0.5;
-}
-double fixtureDH(int i) {
-    return i % 7 - 3;
-}
-double fixtureLogKto(int i) {
-    return -(i % 13) - 0.5;
-}
+int fixtureZ(int i) { return i % 3 - 1; }
+double fixtureGfw(int i) { return i + 0.5; }
+double fixtureDH(int i) { return i % 7 - 3; }
+double fixtureLogKto(int i) { return -(i % 13) - 0.5; }
 
 std::string fixtureDatabase() {
     std::string text;
@@ -79,9 +71,7 @@ std::string optionRecord(const std::string& key, std::initializer_list<std::pair
     return text + "\n";
 }
 
-std::string endRecord() {
-    return std::string(80, ' ') + "\n";
-}
+std::string endRecord() { return std::string(80, ' ') + "\n"; }
 
 std::string sample(const std::string& title, const std::string& parameters, const std::string& extra) {
     return title + "\n" + parameters + concentrationRecord({0, 0, 0, 0, 0, 0}) +
@@ -118,9 +108,7 @@ int countLines(const std::string& text, const std::string& wanted) {
     return n;
 }
 
-bool hasLine(const std::string& text, const std::string& wanted) {
-    return findLine(text, wanted) >= 0;
-}
+bool hasLine(const std::string& text, const std::string& wanted) { return findLine(text, wanted) >= 0; }
 
 long findLine(const std::string& text, const std::string& wanted) {
     const auto all = lines(text);

@@ -78,8 +78,10 @@ namespace {
 std::string shellQuoted(const std::string& word) {
     std::string out = "'";
     for (char c : word) {
-        if (c == '\'') out += "'\\''";
-        else out.push_back(c);
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out.push_back(c);
     }
     return out + "'";
 }
@@ -109,13 +111,17 @@ ProgramRun runIn(const fs::path& dir, const std::string& program, const std::str
 
 ScopedEnvironment::ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
     if (const char* old = std::getenv(name)) before_ = old;
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
 }
 
 ScopedEnvironment::~ScopedEnvironment() {
-    if (before_) ::setenv(name_, before_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (before_)
+        ::setenv(name_, before_->c_str(), 1);
+    else
+        ::unsetenv(name_);
 }
 
 }  // namespace support

@@ -10,9 +10,9 @@
 namespace support {
 
 struct ProgramRun {
-    int status = -1;   // exit status; 124 when the time limit ended it
-    std::string out;   // standard output
-    std::string err;   // standard error
+    int status = -1;  // exit status; 124 when the time limit ended it
+    std::string out;  // standard output
+    std::string err;  // standard error
 };
 
 // A fresh, empty folder under the system's temporary folder, removed with
@@ -26,9 +26,7 @@ struct ScratchFolder {
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     std::string operator/(const std::string& name) const { return (path / name).string(); }
-    std::size_t entries() const {
-        return std::size_t(std::distance(std::filesystem::directory_iterator(path), {}));
-    }
+    std::size_t entries() const { return std::size_t(std::distance(std::filesystem::directory_iterator(path), {})); }
     const std::filesystem::path path;
 };
 
@@ -37,8 +35,8 @@ std::string binary(const std::string& name);
 std::filesystem::path sourceFile(const std::string& relative);
 
 // Runs the program with dir as its current folder and input as standard input.
-ProgramRun runIn(const std::filesystem::path& dir, const std::string& program,
-                 const std::string& input, int timeoutSeconds = 60);
+ProgramRun runIn(const std::filesystem::path& dir, const std::string& program, const std::string& input,
+                 int timeoutSeconds = 60);
 // The same with arguments: command is the program (a path, or a name found on
 // PATH), then its arguments.
 ProgramRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& command,
@@ -52,6 +50,7 @@ public:
     ~ScopedEnvironment();
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
 private:
     const char* name_;
     std::optional<std::string> before_;

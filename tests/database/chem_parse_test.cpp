@@ -24,20 +24,18 @@ TEST_P(FormulaTest, ElementsAndCharge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, FormulaTest,
-    ::testing::Values(FormulaCase{"Ca+2", {{"Ca", 1}}, 2}, FormulaCase{"Cl-", {{"Cl", 1}}, -1},
-                      FormulaCase{"SO4-2", {{"S", 1}, {"O", 4}}, -2},
-                      FormulaCase{"Fe(OH)2+", {{"Fe", 1}, {"O", 2}, {"H", 2}}, 1},
-                      FormulaCase{"FeH2PO4+2", {{"Fe", 1}, {"H", 2}, {"P", 1}, {"O", 4}}, 2},
-                      FormulaCase{"CaMg(CO3)2", {{"Ca", 1}, {"Mg", 1}, {"C", 2}, {"O", 6}}, 0},
-                      // hydrate water counts with its multiplier
-                      FormulaCase{"Na2CO3:10H2O", {{"Na", 2}, {"C", 1}, {"O", 13}, {"H", 20}}, 0},
-                      // fractional amounts with and without a leading zero
-                      FormulaCase{"Na.33Al2.33Si3.67O10(OH)2",
-                                  {{"Na", 0.33}, {"Al", 2.33}, {"Si", 3.67}, {"O", 12}, {"H", 2}}, 0},
-                      FormulaCase{"Mg2Si3O7.5OH:3H2O", {{"Mg", 2}, {"Si", 3}, {"O", 11.5}, {"H", 7}}, 0},
-                      // a state tag is not a group
-                      FormulaCase{"SiO2(aq)", {{"Si", 1}, {"O", 2}}, 0},
-                      FormulaCase{"e-", {}, -1}));
+    ::testing::Values(
+        FormulaCase{"Ca+2", {{"Ca", 1}}, 2}, FormulaCase{"Cl-", {{"Cl", 1}}, -1},
+        FormulaCase{"SO4-2", {{"S", 1}, {"O", 4}}, -2}, FormulaCase{"Fe(OH)2+", {{"Fe", 1}, {"O", 2}, {"H", 2}}, 1},
+        FormulaCase{"FeH2PO4+2", {{"Fe", 1}, {"H", 2}, {"P", 1}, {"O", 4}}, 2},
+        FormulaCase{"CaMg(CO3)2", {{"Ca", 1}, {"Mg", 1}, {"C", 2}, {"O", 6}}, 0},
+        // hydrate water counts with its multiplier
+        FormulaCase{"Na2CO3:10H2O", {{"Na", 2}, {"C", 1}, {"O", 13}, {"H", 20}}, 0},
+        // fractional amounts with and without a leading zero
+        FormulaCase{"Na.33Al2.33Si3.67O10(OH)2", {{"Na", 0.33}, {"Al", 2.33}, {"Si", 3.67}, {"O", 12}, {"H", 2}}, 0},
+        FormulaCase{"Mg2Si3O7.5OH:3H2O", {{"Mg", 2}, {"Si", 3}, {"O", 11.5}, {"H", 7}}, 0},
+        // a state tag is not a group
+        FormulaCase{"SiO2(aq)", {{"Si", 1}, {"O", 2}}, 0}, FormulaCase{"e-", {}, -1}));
 
 TEST(FormulaTest, MalformedFormulasAreRejected) {
     for (const char* bad : {"", "+2", "ca", "Fe(OH", "Fe)OH(", "Ca+2x", "3"})

@@ -28,10 +28,9 @@ TEST_P(ExampleFileTest, EverySampleIsReported) {
     EXPECT_EQ(report.text.find("CONVERGENCE DID NOT OCCUR"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleFileTest, ::testing::ValuesIn(support::kExampleFiles),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             return n.substr(0, n.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleFileTest, ::testing::ValuesIn(support::kExampleFiles), [](const auto& info) {
+    std::string n = info.param.name;
+    return n.substr(0, n.find('.'));
+});
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST(GeneratorTest, OneStatementPerLineInListForm) {
 
 TEST(GeneratorTest, ProblemsOfTheTableAreReported) {
     std::string table =
-        "sp\t2\tca\tCa+2\t5.0\tx\n"                        // out of order, lower-case name
-        "rx\t1\tR\tA = B\tp.missing\tnet\t-\n"             // unknown source
-        "src\tq\tA = B\tabc\t0\tnone\tx\n"                 // log K not a number
+        "sp\t2\tca\tCa+2\t5.0\tx\n"             // out of order, lower-case name
+        "rx\t1\tR\tA = B\tp.missing\tnet\t-\n"  // unknown source
+        "src\tq\tA = B\tabc\t0\tnone\tx\n"      // log K not a number
         "zz\tjunk\n";
     std::vector<std::string> errors;
     dbgen::generate(table, errors);

@@ -17,7 +17,8 @@ std::vector<std::string> statementNames() {
     for (std::string line; std::getline(in, line);) {
         const auto open = line.find('\'');
         const auto close = line.find('\'', open + 1);
-        if (open != std::string::npos && close != std::string::npos) names.push_back(line.substr(open + 1, close - open - 1));
+        if (open != std::string::npos && close != std::string::npos)
+            names.push_back(line.substr(open + 1, close - open - 1));
     }
     return names;
 }

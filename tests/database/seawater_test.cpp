@@ -25,9 +25,7 @@ double percentFree(int free, std::initializer_list<int> complexes, std::initiali
     return 100 * m(free) / total;
 }
 
-TEST(SeawaterTest, ModelConverges) {
-    ASSERT_TRUE(seawater().converged()) << "no report";
-}
+TEST(SeawaterTest, ModelConverges) { ASSERT_TRUE(seawater().converged()) << "no report"; }
 
 TEST(SeawaterTest, IonicStrengthAndWaterActivity) {
     const double mu = seawater().ionicStrength(), aw = seawater().after("ACTIVITY H2O =");
@@ -42,9 +40,9 @@ TEST(SeawaterTest, SaturationIndices) {
         double si, tolerance;
     };
     // PHREEQC with phreeqc.dat for the same water
-    const Expected e[] = {{13, "calcite", 0.78, 0.10},    {22, "aragonite", 0.66, 0.10},
-                          {12, "dolomite", 2.49, 0.15},   {19, "gypsum", -0.72, 0.10},
-                          {18, "anhydrite", -0.94, 0.10}, {102, "quartz", -0.09, 0.10},
+    const Expected e[] = {{13, "calcite", 0.78, 0.10},     {22, "aragonite", 0.66, 0.10},
+                          {12, "dolomite", 2.49, 0.15},    {19, "gypsum", -0.72, 0.10},
+                          {18, "anhydrite", -0.94, 0.10},  {102, "quartz", -0.09, 0.10},
                           {98, "chalcedony", -0.52, 0.10}, {101, "amorphous silica", -1.35, 0.10}};
     for (const Expected& x : e) {
         auto it = seawater().si.find(x.r);

@@ -21,18 +21,18 @@ struct Value {
 TEST(ValuesTest, CombinedLogKAndEnthalpy) {
     const double kw = 56.4 / 4.184;  // phreeqc.dat H2O = OH- + H+, 56.4 kJ = 13.4799 kcal
     const Value v[] = {
-        {13, -8.45, -3.15},                        // calcite as published
-        {153, -14.0, kw},                          // water ion product
-        {83, -22.7 + 4 * 14.0, 42.3 - 4 * kw},     // Al+3 + 4 OH-: hydrolysis less four water ion products
-        {36, 16.681 - 10.329, -5.738 + 3.561},     // HCO3- + H+ = H2CO3: 6.352
-        {94, -86.06 / 4, 138.43 / 4},              // quarter of 2 H2O = O2 + 4 H+ + 4 e-
-        {91, 33.65 + 6.994, -60.14 - 5.3},         // sulfate to HS- then HS- to H2S: 40.644
-        {95, 41.071 - 10.329, -61.039 + 3.561},    // methane from bicarbonate: 30.742
-        {2, -13.02 - 2.19, 9.68 + 10.4},           // ferric hydrolysis from the ferrous ion
-        {47, 7.435 + 2 * -22.7, -35.3 + 2 * 42.3}, // kaolinite to aluminate: -37.965
-        {18, -4.3064, -18.577 / 4.184},            // anhydrite, llnl.dat
+        {13, -8.45, -3.15},                         // calcite as published
+        {153, -14.0, kw},                           // water ion product
+        {83, -22.7 + 4 * 14.0, 42.3 - 4 * kw},      // Al+3 + 4 OH-: hydrolysis less four water ion products
+        {36, 16.681 - 10.329, -5.738 + 3.561},      // HCO3- + H+ = H2CO3: 6.352
+        {94, -86.06 / 4, 138.43 / 4},               // quarter of 2 H2O = O2 + 4 H+ + 4 e-
+        {91, 33.65 + 6.994, -60.14 - 5.3},          // sulfate to HS- then HS- to H2S: 40.644
+        {95, 41.071 - 10.329, -61.039 + 3.561},     // methane from bicarbonate: 30.742
+        {2, -13.02 - 2.19, 9.68 + 10.4},            // ferric hydrolysis from the ferrous ion
+        {47, 7.435 + 2 * -22.7, -35.3 + 2 * 42.3},  // kaolinite to aluminate: -37.965
+        {18, -4.3064, -18.577 / 4.184},             // anhydrite, llnl.dat
         {168, -20.2963 + 1.25 * -85.9951, (123.112 + 1.25 * 559.543) / 4.184},  // MnO4-: -127.7902
-        {20, 16.298 - 2 * 13.9951, (-111.34 + 2 * 55.8146) / 4.184},          // brucite with llnl.dat's own KW
+        {20, 16.298 - 2 * 13.9951, (-111.34 + 2 * 55.8146) / 4.184},            // brucite with llnl.dat's own KW
     };
     for (const Value& x : v) {
         EXPECT_NEAR(reaction(x.key).logk, x.logk, 1e-9) << x.key;
@@ -75,19 +75,26 @@ TEST(ValuesTest, BuiltInExpressionsAgreeWithTheCompilation) {
 
 TEST(ValuesTest, GramFormulaWeightsOfTheInputUnits) {
     const Value w[] = {
-        {1, 40.08, 0},       {6, 32.064 + 64, 0},          {7, 1.008 + 12.0111 + 48, 0},  // HCO3 = 61.0191
-        {35, 28.0843 + 32, 0},                             // silica as SiO2 = 60.0843
-        {17, 2 * 1.008 + 32.064, 0},                       // sulfide as H2S
-        {87, 10.81, 0},                                    // boron as B
-        {39, 14.0067 + 4 * 1.008, 0}, {45, 30.9738 + 64, 0}, {85, 14.0067 + 48, 0}, {101, 54.938, 0},
+        {1, 40.08, 0},
+        {6, 32.064 + 64, 0},
+        {7, 1.008 + 12.0111 + 48, 0},  // HCO3 = 61.0191
+        {35, 28.0843 + 32, 0},         // silica as SiO2 = 60.0843
+        {17, 2 * 1.008 + 32.064, 0},   // sulfide as H2S
+        {87, 10.81, 0},                // boron as B
+        {39, 14.0067 + 4 * 1.008, 0},
+        {45, 30.9738 + 64, 0},
+        {85, 14.0067 + 48, 0},
+        {101, 54.938, 0},
     };
     for (const Value& x : w) EXPECT_NEAR(species(x.key).gfw, x.logk, 1e-9) << x.key;
 }
 
 TEST(ValuesTest, IonSizesAndCharges) {
     for (const dbgen::Species& s : dbtest::bundledTable().table.species) {
-        if (s.charge == 0) EXPECT_EQ(s.dha, 0) << s.key;
-        else EXPECT_GE(s.dha, 2.5) << s.key;
+        if (s.charge == 0)
+            EXPECT_EQ(s.dha, 0) << s.key;
+        else
+            EXPECT_GE(s.dha, 2.5) << s.key;
         EXPECT_LE(s.dha, 9.0) << s.key;
     }
     EXPECT_EQ(species(9).charge, 3);

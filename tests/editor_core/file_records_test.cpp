@@ -23,8 +23,7 @@ std::string written(const melvo::EditorDocument& doc) {
 // "(5F7.3,2F7.4,1X,9I1,2I3,15X)" with 25, 7, 99, 99, 99 (F7.3), 1 and 0 (F7.4,
 // no zero ahead of the point), a blank, the codes 9 9 0 1 0 0 0 0 9, two I3 zeros
 // and 15 blanks.
-const std::string kFreshAnalysis =
-    padded(" 25.000  7.000 99.000 99.000 99.000 1.0000  .0000 990100009  0  0");
+const std::string kFreshAnalysis = padded(" 25.000  7.000 99.000 99.000 99.000 1.0000  .0000 990100009  0  0");
 // "(6E12.5,8X)" of zeros: each field two blanks and .00000E+00.
 const std::string kZeros = padded("  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00");
 const std::string kEnd = std::string(80, ' ');
@@ -32,7 +31,8 @@ const std::string kEnd = std::string(80, ' ');
 TEST(FileRecords, FreshDocumentHoldsTitleAnalysisZerosAndEnd) {
     melvo::EditorDocument doc;
     doc.title.set(" test");
-    EXPECT_EQ(written(doc), padded(" test") + "\n" + kFreshAnalysis + "\n" + kZeros + "\n" + kZeros + "\n" + kEnd + "\n");
+    EXPECT_EQ(written(doc),
+              padded(" test") + "\n" + kFreshAnalysis + "\n" + kZeros + "\n" + kZeros + "\n" + kEnd + "\n");
 }
 
 TEST(FileRecords, KeynumberListsTakeSixteenToALine) {
@@ -65,9 +65,9 @@ TEST(FileRecords, KeynumberListsTakeSixteenToALine) {
 
 TEST(FileRecords, OptionRecordsInTheirOrderAndLayouts) {
     melvo::EditorDocument doc;
-    doc.concentrations(21) = 2.0f;   // BA, keynumber 90
-    doc.concentrations(19) = 1.5f;   // H2CO3, keynumber 86
-    doc.concentrations(13) = 0.0f;   // H2S(AQ) not given: no record
+    doc.concentrations(21) = 2.0f;  // BA, keynumber 90
+    doc.concentrations(19) = 1.5f;  // H2CO3, keynumber 86
+    doc.concentrations(13) = 0.0f;  // H2S(AQ) not given: no record
     doc.convergenceAltered = 1;
     doc.enthalpyCount = 1;
     doc.enthalpyReactions(1) = 5;
@@ -82,11 +82,9 @@ TEST(FileRecords, OptionRecordsInTheirOrderAndLayouts) {
     std::string text = written(doc);
     std::string options = text.substr(4 * 81);
     // "(A4,1X,I3,E12.5,60X)"; "(A4,1X,5(3X,E12.5))"; "(A4,1X,I3,E12.5,5(3X,E12.5))"
-    EXPECT_EQ(options, padded("CONC  86  .15000E+01") + "\n" +
-                           padded("CONC  90  .20000E+01") + "\n" +
+    EXPECT_EQ(options, padded("CONC  86  .15000E+01") + "\n" + padded("CONC  90  .20000E+01") + "\n" +
                            "EROR      .10000E-02     .10000E-02     .10000E-02     .10000E-02     .10000E-02\n" +
-                           padded("DELH   5 -.32500E+01") + "\n" +
-                           padded("TABL 193  .12345E+02") + "\n" +
+                           padded("DELH   5 -.32500E+01") + "\n" + padded("TABL 193  .12345E+02") + "\n" +
                            "LOGK 150 -.25000E+01     .10000E-01     .00000E+00     .00000E+00     .00000E+00"
                            "     .00000E+00\n" +
                            kEnd + "\n");

@@ -20,7 +20,7 @@ struct FindCase {
 
 TEST(FindKeynumber, TableOfCases) {
     const FindCase cases[] = {
-        {{}, -5, false, false, 0},            // empty list: nothing found, no error
+        {{}, -5, false, false, 0},  // empty list: nothing found, no error
         {{}, 500, false, false, 0},
         {{10, 20, 30}, 20, true, false, 2},
         {{10, 20, 30}, 10, true, false, 1},
@@ -106,12 +106,8 @@ struct AppendCase {
 
 TEST(AppendKeynumber, TableOfCases) {
     const AppendCase cases[] = {
-        {115, 115, 0, 1, false},
-        {115, 115, 3, 115, false},
-        {115, 115, 3, 116, true},
-        {115, 115, 3, 0, true},
-        {115, 115, 3, -2, true},
-        {193, 193, 193, 5, true},    // full saturation list
+        {115, 115, 0, 1, false},     {115, 115, 3, 115, false}, {115, 115, 3, 116, true},
+        {115, 115, 3, 0, true},      {115, 115, 3, -2, true},   {193, 193, 193, 5, true},  // full saturation list
         {193, 135, 135, 193, true},  // 136th coefficient alteration: full although in range
         {193, 135, 134, 193, false},
     };

@@ -51,20 +51,17 @@ inline const std::string kStop = "Stop - Program terminated.";
 
 // The file of a fresh document titled " <name>", worked out from the record layouts.
 inline std::string freshFile(const std::string& title) {
-    const std::string zeros =
-        padded("  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00");
-    return padded(title) + "\n" +
-           padded(" 25.000  7.000 99.000 99.000 99.000 1.0000  .0000 990100009  0  0") + "\n" + zeros + "\n" +
-           zeros + "\n" + std::string(80, ' ') + "\n";
+    const std::string zeros = padded("  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00");
+    return padded(title) + "\n" + padded(" 25.000  7.000 99.000 99.000 99.000 1.0000  .0000 990100009  0  0") + "\n" +
+           zeros + "\n" + zeros + "\n" + std::string(80, ' ') + "\n";
 }
 
 // A complete file whose coded choices are all set, so closing it gives no warning.
 inline std::string completeFile(const std::string& title, const std::string& options = "") {
     const std::string conc1 = padded("  .10000E+01  .20000E+01  .30000E+01  .40000E+01  .50000E+01  .60000E+01");
     const std::string conc2 = padded("  .70000E+01  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00");
-    return padded(title) + "\n" +
-           padded(" 10.000  6.500 99.000 99.000 99.000 1.0000  .0000 211000000  0  0") + "\n" + conc1 + "\n" +
-           conc2 + "\n" + options + std::string(80, ' ') + "\n";
+    return padded(title) + "\n" + padded(" 10.000  6.500 99.000 99.000 99.000 1.0000  .0000 211000000  0  0") + "\n" +
+           conc1 + "\n" + conc2 + "\n" + options + std::string(80, ' ') + "\n";
 }
 
 }  // namespace editor_test

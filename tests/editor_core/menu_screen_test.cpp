@@ -30,7 +30,7 @@ TEST(MenuScreen, PlacingTextBlanksTheRestOrOnlyItsOwnColumns) {
     EXPECT_EQ(screen.page(2).view().substr(0, 8), "xy..ABC ");
     melvo::putText(screen, 3, 76, "12345");  // cut at column 78
     EXPECT_EQ(screen.page(3).view().substr(72), "...123");
-    melvo::putText(screen, 0, 1, "X");      // off the page: nothing happens
+    melvo::putText(screen, 0, 1, "X");  // off the page: nothing happens
     melvo::putText(screen, 24, 1, "X");
     melvo::putText(screen, 4, 79, "X");
     EXPECT_EQ(screen.page(4).view(), std::string(78, '.'));

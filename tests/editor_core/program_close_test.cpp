@@ -39,8 +39,10 @@ TEST(CloseQuestion, FreshDocumentListsWhatIsMissing) {
         "  EQUATION FOR CALCULATING ACTIVITY COEFFICIENTS\n"
         "      OF UNCHARGED SPECIES HAS NOT BEEN SPECIFIED\n"
         "  ENTER 0 TO CLOSE OR 1 FOR MASTER MENU\n";
-    EXPECT_NE(r.run.out.find(kWarning + "\n  VERIFY -0- TO CLOSE ANYWAY OR SELECT -1- FOR A DISPLAY OF MISSING "
-                             "INFORMATION\n" + list),
+    EXPECT_NE(r.run.out.find(kWarning +
+                             "\n  VERIFY -0- TO CLOSE ANYWAY OR SELECT -1- FOR A DISPLAY OF MISSING "
+                             "INFORMATION\n" +
+                             list),
               std::string::npos);
     EXPECT_EQ(r.run.out.find("SOURCE OF CALCULATED PE"), std::string::npos);
     // Once warned, 0 closes without a second warning.
@@ -99,7 +101,8 @@ TEST(SaveFaults, ExistingFileIsNotReplacedUnasked) {
 EditorRun runEditorOnAFullDisk(const std::string& script, const std::filesystem::path& dir) {
     const std::filesystem::path bin = support::scratchDir("melvo-full-disk");
     const std::filesystem::path wrapper = bin / "melvo-full-disk";
-    support::writeFile(wrapper, "#!/bin/sh\n(trap '' XFSZ; ulimit -f 0; exec '" + support::binary("melvo") + "') | cat\n");
+    support::writeFile(wrapper,
+                       "#!/bin/sh\n(trap '' XFSZ; ulimit -f 0; exec '" + support::binary("melvo") + "') | cat\n");
     std::filesystem::permissions(wrapper, std::filesystem::perms(0755));
     EditorRun r;
     r.dir = dir;

@@ -9,7 +9,8 @@ namespace {
 using namespace editor_test;
 
 // Create, keep the title, close with the warning answered 0, exit.
-std::string createAndClose(const std::string& base, const std::string& title = "", const std::string& titleCheck = "N\n") {
+std::string createAndClose(const std::string& base, const std::string& title = "",
+                           const std::string& titleCheck = "N\n") {
     return "A\n" + base + "\n" + title + "\n" + titleCheck + "0\n0\n0\nA\n";
 }
 
@@ -35,11 +36,9 @@ TEST(CreateFile, BaseNamesAndDefaultTitles) {
         std::string typed, file, title;
     };
     const Case cases[] = {
-        {"test", "test.IN", " test"},
-        {"ABCDEFGH", "ABCDEFGH.IN", " ABCDEFGH"},
-        {"AB CD", "AB.IN", " AB"},
-        {"ABCDEFGHIJ", "ABCDEFGH.IN", " ABCDEFGH"},  // eight characters are read
-        {" X", " X.IN", "  X"},                       // the first character always counts
+        {"test", "test.IN", " test"}, {"ABCDEFGH", "ABCDEFGH.IN", " ABCDEFGH"},
+        {"AB CD", "AB.IN", " AB"},    {"ABCDEFGHIJ", "ABCDEFGH.IN", " ABCDEFGH"},  // eight characters are read
+        {" X", " X.IN", "  X"},                                                    // the first character always counts
     };
     for (const Case& c : cases) {
         EditorRun r = runEditor(createAndClose(c.typed));
@@ -59,8 +58,9 @@ TEST(TitleCheck, ChangingTheTitleAndItsDefault) {
     EditorRun r = runEditor(createAndClose("test", "FIRST", "y\n\nY\nSECOND TITLE\nn\n"));
     EXPECT_EQ(support::readFile(r.dir / "test.IN"), freshFile("SECOND TITLE"));
     EXPECT_EQ(occurrences(r.run.out, "THIS IS THE ONLY CHANCE THAT YOU WILL HAVE TO EDIT THE TITLE"), 3u);
-    EXPECT_NE(r.run.out.find("  ENTER NEW TITLE (80 CHARACTERS MAXIMUM).\n  IF YOU ENTER RETURN, DEFAULT IS FILENAME.\n"),
-              std::string::npos);
+    EXPECT_NE(
+        r.run.out.find("  ENTER NEW TITLE (80 CHARACTERS MAXIMUM).\n  IF YOU ENTER RETURN, DEFAULT IS FILENAME.\n"),
+        std::string::npos);
     EXPECT_NE(r.run.out.find("\n" + padded("  FIRST", 82) + "\n"), std::string::npos);
     EXPECT_NE(r.run.out.find("\n" + padded("   test.IN", 82) + "\n"), std::string::npos);
 
@@ -95,8 +95,8 @@ TEST(EndOfFileQuestion, ExitOrAnotherFile) {
 TEST(EndOfFileQuestion, AnotherFileStartsFromAFreshDocument) {
     // First file edited from a file with options, then a second file created.
     EditorRun seed = runEditor("");
-    support::writeFile(seed.dir / "old.IN",
-                       completeFile(" OLD", padded("CONC  90  .20000E+01") + "\n" + padded("DELH   7  .15000E+01") + "\n"));
+    support::writeFile(seed.dir / "old.IN", completeFile(" OLD", padded("CONC  90  .20000E+01") + "\n" +
+                                                                     padded("DELH   7  .15000E+01") + "\n"));
     EditorRun r = runEditor("B\nold.IN\nN\n0\n0\nB\nA\nnew\n\nN\n0\n0\n0\nA\n", seed.dir);
     EXPECT_EQ(support::readFile(r.dir / "new.IN"), freshFile(" new"));
     EXPECT_EQ(occurrences(r.run.out, "[MELVO   REV 2.1]"), 2u);

@@ -68,21 +68,25 @@ TEST(EditFile, ShortOrUnreadableFileKeepsWhatWasLoaded) {
     std::string file = completeFile(" SHORT");
     std::filesystem::path dir = withFile("short.IN", file.substr(0, 2 * 81));
     EditorRun r = runEditor("B\nshort.IN\nN\n0\n0\nA\n", dir);
-    std::size_t notice = find(r.lines, "  *** WARNING -- short.IN ENDS BEFORE ITS END RECORD; WHAT WAS READ IS KEPT ***");
+    std::size_t notice =
+        find(r.lines, "  *** WARNING -- short.IN ENDS BEFORE ITS END RECORD; WHAT WAS READ IS KEPT ***");
     ASSERT_LT(notice, r.lines.size());
     EXPECT_EQ(r.lines[notice + 1], "  THIS IS THE ONLY CHANCE THAT YOU WILL HAVE TO EDIT THE TITLE");
     // Title and analysis record kept, concentrations as initial, closed without a warning.
     std::string expected = file;
-    expected.replace(2 * 81, 81, padded("  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00") + "\n");
-    expected.replace(3 * 81, 81, padded("  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00") + "\n");
+    expected.replace(2 * 81, 81,
+                     padded("  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00") + "\n");
+    expected.replace(3 * 81, 81,
+                     padded("  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00  .00000E+00") + "\n");
     EXPECT_EQ(support::readFile(dir / "short.IN"), expected);
 
     std::string bad = file + "not read\n";
     bad.insert(4 * 81, padded("DELH   3  .10000E+01") + "\n" + padded("DELH   4  ONE") + "\n");
     std::filesystem::path badDir = withFile("bad.IN", bad);
     EditorRun b = runEditor("B\nbad.IN\nN\n1\n0\n", badDir);
-    EXPECT_LT(find(b.lines, "  *** WARNING -- A RECORD OF bad.IN COULD NOT BE READ; WHAT WAS READ BEFORE IT IS KEPT ***"),
-              b.lines.size());
+    EXPECT_LT(
+        find(b.lines, "  *** WARNING -- A RECORD OF bad.IN COULD NOT BE READ; WHAT WAS READ BEFORE IT IS KEPT ***"),
+        b.lines.size());
     EXPECT_LT(find(b.lines, "  " + padded("DELH   3  .10000E+01")), b.lines.size());
     EXPECT_EQ(b.run.out.find("DELH   4"), std::string::npos);
     EXPECT_EQ(support::readFile(badDir / "bad.IN"), bad);  // nothing written without a close
@@ -165,7 +169,8 @@ TEST(Display, KeynumberListsSetTheLinesLeft) {
     std::string file = completeFile(" LISTS", delhRecords(25));
     file.replace(81 + 59, 3, " 20");
     std::string list;
-    for (int k = 1; k <= 20; ++k) list += (k < 10 ? "    " : "   ") + std::to_string(k) + (k == 16 || k == 20 ? "\n" : "");
+    for (int k = 1; k <= 20; ++k)
+        list += (k < 10 ? "    " : "   ") + std::to_string(k) + (k == 16 || k == 20 ? "\n" : "");
     file.insert(4 * 81, list);
     std::filesystem::path dir = withFile("l.IN", file);
     EditorRun r = runEditor("B\nl.IN\nN\n1\n\n0\n", dir);

@@ -135,7 +135,8 @@ TEST(UnsavedWork, KeptOnAStopSignal) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ::kill(child, signal);
-        for (ssize_t n; (n = ::read(fromEditor[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = ::read(fromEditor[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(n));
         int status = 0;
         ::waitpid(child, &status, 0);
         ::close(toEditor[1]);
@@ -163,7 +164,8 @@ TEST(LongLines, ConsoleAnswerAndFileLineAreErrors) {
     r = runEditor("B\nLONG.IN\n", dir);
     EXPECT_EQ(r.run.status, 1);
     ASSERT_GE(r.lines.size(), 2u);
-    EXPECT_EQ(r.lines[r.lines.size() - 2], "  *** FATAL ERROR -- LINE 6 OF LONG.IN IS LONGER THAN 65536 CHARACTERS ***");
+    EXPECT_EQ(r.lines[r.lines.size() - 2],
+              "  *** FATAL ERROR -- LINE 6 OF LONG.IN IS LONGER THAN 65536 CHARACTERS ***");
     EXPECT_EQ(support::readFile(dir / "LONG.IN"), kSierra.substr(0, 5 * 81) + huge + "\n");
     fs::remove_all(dir);
 }

@@ -34,11 +34,11 @@ TEST(ReadInteger, TableOfAnswers) {
         {"  -12  \n", true, -12, 0},
         {"A\n5\n", true, 5, 1},
         {"A\nB\n0\n", true, 0, 2},
-        {"\n8\n", true, 8, 0},     // an empty line: reading goes on to the next
-        {"", false, 0, 0},         // input ended
-        {"XYZ\n", false, 0, 1},    // one retry, then the input ended
-        {"/\n4\n", true, 4, 1},    // a slash gives no integer
-        {",6\n2\n", true, 2, 1},   // nor does an empty value ahead of a comma
+        {"\n8\n", true, 8, 0},    // an empty line: reading goes on to the next
+        {"", false, 0, 0},        // input ended
+        {"XYZ\n", false, 0, 1},   // one retry, then the input ended
+        {"/\n4\n", true, 4, 1},   // a slash gives no integer
+        {",6\n2\n", true, 2, 1},  // nor does an empty value ahead of a comma
         {"-2147483648\n", true, -2147483647 - 1, 0},
     };
     for (const Case& c : cases) {

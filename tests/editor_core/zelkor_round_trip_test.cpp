@@ -110,8 +110,8 @@ TEST(ModelReading, EveryRecordReadsWithTheModelsLayouts) {
         layout::Text<4> key;
         std::int32_t index[5];
         double value[5];
-        ASSERT_EQ(layout::read(file, kOption, key, index[0], value[0], index[1], value[1], index[2], value[2],
-                               index[3], value[3], index[4], value[4]),
+        ASSERT_EQ(layout::read(file, kOption, key, index[0], value[0], index[1], value[1], index[2], value[2], index[3],
+                               value[3], index[4], value[4]),
                   ReadResult::Ok);
         EXPECT_EQ(key, e.key);
         EXPECT_EQ(index[0], e.index);

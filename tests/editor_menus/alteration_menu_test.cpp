@@ -58,8 +58,11 @@ TEST(AlterationMenu, AddingAsksForTheValueAndShowsTheEntry) {
     EXPECT_EQ(m.doc.logKValues(1), 3.5f);
     EXPECT_EQ(m.doc.enthalpyCount, 0);
     m.run(melvo::alterationMenu, "0\n");
-    EXPECT_EQ(m.line(6), placed({{3, "KEY     DATA"}, {18, "KEY     DATA"}, {33, "KEY     DATA"},
-                                 {48, "KEY     DATA"}, {63, "KEY     DATA"}}));
+    EXPECT_EQ(m.line(6), placed({{3, "KEY     DATA"},
+                                 {18, "KEY     DATA"},
+                                 {33, "KEY     DATA"},
+                                 {48, "KEY     DATA"},
+                                 {63, "KEY     DATA"}}));
     EXPECT_EQ(m.line(7), placed({{4, "12"}, {10, "3.5000"}}));
     EXPECT_EQ(m.line(8), blankLine());
 
@@ -76,8 +79,8 @@ TEST(AlterationMenu, AKeyAlreadyInTheListIsDeletedWithoutAskingAValue) {
     alter(m, 20, "2");
     alter(m, 30, "3");
     m.run(melvo::alterationMenu, "1\n20\n");
-    EXPECT_EQ(m.afterLastScreen(), (Lines{"  GIVE THE KEYNUMBER OF THE REACTION THAT YOU WISH TO",
-                                          "  ADD TO OR DELETE FROM THE LIST"}));
+    EXPECT_EQ(m.afterLastScreen(),
+              (Lines{"  GIVE THE KEYNUMBER OF THE REACTION THAT YOU WISH TO", "  ADD TO OR DELETE FROM THE LIST"}));
     EXPECT_EQ(m.next, 2);
     ASSERT_EQ(m.doc.enthalpyCount, 2);
     EXPECT_EQ(m.doc.enthalpyReactions(1), 10);

@@ -19,9 +19,21 @@ std::string viewRow(std::initializer_list<std::pair<int, char>> entries) {
     return row + std::string(78 - row.size(), ' ');
 }
 
-const std::string kFirstBuiltInRow = viewRow({{13, ' '}, {14, ' '}, {15, ' '}, {19, ' '}, {22, ' '}, {25, ' '},
-                                              {26, ' '}, {27, ' '}, {36, ' '}, {69, ' '}, {73, ' '}, {74, ' '},
-                                              {75, ' '}, {78, ' '}, {79, ' '}});
+const std::string kFirstBuiltInRow = viewRow({{13, ' '},
+                                              {14, ' '},
+                                              {15, ' '},
+                                              {19, ' '},
+                                              {22, ' '},
+                                              {25, ' '},
+                                              {26, ' '},
+                                              {27, ' '},
+                                              {36, ' '},
+                                              {69, ' '},
+                                              {73, ' '},
+                                              {74, ' '},
+                                              {75, ' '},
+                                              {78, ' '},
+                                              {79, ' '}});
 
 const std::string kHeadings = placed({{7, "REACTION"}, {31, "A"}, {51, "B"}, {71, "C"}});
 const std::string kLowerHeadings = placed({{31, "D"}, {51, "E"}, {71, "F"}});
@@ -90,9 +102,9 @@ TEST(CoefficientMenu, DisplayOfAKeyNotShownOrOutOfRange) {
 TEST(CoefficientMenu, AlteringABuiltInReactionMarksItAndShowsTheNewSet) {
     MenuRun m;
     alterSet(m, 13, "1.5 2.25 -3", "0,0.001,6");
-    EXPECT_EQ(m.afterLastScreen(), (Lines{"  ENTER KEYNUMBER OF REACTION TO ADD OR ALTER",
-                                          "  ENTER FIRST THREE COEFFICIENTS (A-C)",
-                                          "  ENTER LAST THREE COEFFICIENTS (D-F)"}));
+    EXPECT_EQ(m.afterLastScreen(),
+              (Lines{"  ENTER KEYNUMBER OF REACTION TO ADD OR ALTER", "  ENTER FIRST THREE COEFFICIENTS (A-C)",
+                     "  ENTER LAST THREE COEFFICIENTS (D-F)"}));
     EXPECT_EQ(m.next, 2);
     ASSERT_EQ(m.doc.coefficientCount, 1);
     EXPECT_EQ(m.doc.coefficientReactions(1), 13);
@@ -119,8 +131,15 @@ TEST(CoefficientMenu, EliminatingASetBringsBackTheDefaults) {
     m.run(melvo::coefficientMenu, "0\n");
     // Sets of other reactions follow the 22 built-in ones in document order.
     EXPECT_EQ(m.line(7).substr(0, 5), "  13*");
-    EXPECT_EQ(m.line(8), viewRow({{90, ' '}, {92, ' '}, {143, ' '}, {144, ' '}, {149, ' '}, {153, ' '}, {170, ' '},
-                                  {100, '*'}, {101, '*'}}));
+    EXPECT_EQ(m.line(8), viewRow({{90, ' '},
+                                  {92, ' '},
+                                  {143, ' '},
+                                  {144, ' '},
+                                  {149, ' '},
+                                  {153, ' '},
+                                  {170, ' '},
+                                  {100, '*'},
+                                  {101, '*'}}));
     m.run(melvo::coefficientMenu, "2\n13\n");
     EXPECT_EQ(m.afterLastScreen(), Lines{"  ENTER KEYNUMBER OF REACTION TO BE ELIMINATED"});
     EXPECT_EQ(m.next, 2);
@@ -136,8 +155,8 @@ TEST(CoefficientMenu, EliminatingASetBringsBackTheDefaults) {
     // A reaction that is not built in leaves the view.
     m.run(melvo::coefficientMenu, "2\n100\n");
     m.run(melvo::coefficientMenu, "0\n");
-    EXPECT_EQ(m.line(8), viewRow({{90, ' '}, {92, ' '}, {143, ' '}, {144, ' '}, {149, ' '}, {153, ' '}, {170, ' '},
-                                  {101, '*'}}));
+    EXPECT_EQ(m.line(8),
+              viewRow({{90, ' '}, {92, ' '}, {143, ' '}, {144, ' '}, {149, ' '}, {153, ' '}, {170, ' '}, {101, '*'}}));
     // A built-in reaction without a set stays as it is.
     m.run(melvo::coefficientMenu, "2\n14\n");
     EXPECT_EQ(m.next, 2);
@@ -160,9 +179,9 @@ TEST(CoefficientMenu, EliminatingAKeyNotShownOrOutOfRange) {
 
 TEST(CoefficientMenu, RefusedAlterationsStoreNothing) {
     const char* scripts[] = {
-        "3\n194\n0\n",             // out of range at once
+        "3\n194\n0\n",  // out of range at once
         "3\n-1\n0\n",
-        "3\n0\n1 2 3\n4 5 6\n0\n",  // zero is refused once the coefficients are in
+        "3\n0\n1 2 3\n4 5 6\n0\n",   // zero is refused once the coefficients are in
         "3\n50\n1 2 3\n4 X 6\n0\n",  // an unreadable coefficient
         "3\nFIFTY\n0\n",
         "4\n0\n",
@@ -191,18 +210,30 @@ TEST(CoefficientMenu, AFullTableRefusesNewReactionsButStillTakesReplacements) {
     m.doc.coefficientCount = 135;
     m.run(melvo::coefficientMenu, "0\n");
     // 157 entries in the view; nine rows of 15 are shown and the error line is row 9.
-    EXPECT_EQ(m.line(7), viewRow({{13, ' '}, {14, ' '}, {15, ' '}, {19, ' '}, {22, ' '}, {25, ' '}, {26, ' '},
-                                  {27, ' '}, {36, ' '}, {69, ' '}, {73, ' '}, {74, ' '}, {75, ' '}, {78, ' '},
+    EXPECT_EQ(m.line(7), viewRow({{13, ' '},
+                                  {14, ' '},
+                                  {15, ' '},
+                                  {19, ' '},
+                                  {22, ' '},
+                                  {25, ' '},
+                                  {26, ' '},
+                                  {27, ' '},
+                                  {36, ' '},
+                                  {69, ' '},
+                                  {73, ' '},
+                                  {74, ' '},
+                                  {75, ' '},
+                                  {78, ' '},
                                   {79, ' '}}));
     EXPECT_NE(m.line(15), blankLine());
     EXPECT_EQ(m.line(16), blankLine());
 
     EXPECT_EQ(key, 156);
-    
+
     alterSet(m, 190, "1 2 3", "4 5 6");  // reaction 190 has no set yet
     EXPECT_EQ(m.doc.coefficientCount, 135);
     EXPECT_EQ(m.line(15).substr(5), placed({{6, kError}}).substr(5));  // over row 9 from column 6 on
-    EXPECT_EQ(m.next, -1);  // refused: the menu waited for another response
+    EXPECT_EQ(m.next, -1);                                             // refused: the menu waited for another response
     EXPECT_TRUE(m.ended);
     alterSet(m, 1, "-1 -2 -3", "-4 -5 -6");
     EXPECT_EQ(m.doc.coefficientCount, 135);

@@ -56,7 +56,7 @@ TEST(MenusAtEndOfInput, ReturnAtOnceWhateverTheQuestion) {
 // A value already read stays stored when the input ends at its confirmation.
 TEST(MenusAtEndOfInput, ValueBeforeAnUnansweredConfirmationStaysStored) {
     MenuRun m;
-    
+
     m.run(melvo::requiredDataMenu, "420\n60\n");
     EXPECT_TRUE(m.ended);
     EXPECT_EQ(m.doc.temperature, 60.0f);

@@ -29,14 +29,14 @@ public:
     Menu(melvo::NextStep (*menu)(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&,  // NOLINT
                                  melvo::RestrictionList))
         : call_([menu](melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) {
-              return static_cast<int>(menu(d, s, c, mode == 0 ? melvo::RestrictionList::Species
-                                                              : melvo::RestrictionList::Saturation));
+              return static_cast<int>(
+                  menu(d, s, c, mode == 0 ? melvo::RestrictionList::Species : melvo::RestrictionList::Saturation));
           }) {}
     Menu(melvo::NextStep (*menu)(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&,  // NOLINT
                                  melvo::AlterationTable))
         : call_([menu](melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) {
-              return static_cast<int>(menu(d, s, c, mode == 0 ? melvo::AlterationTable::Enthalpies
-                                                              : melvo::AlterationTable::LogKValues));
+              return static_cast<int>(
+                  menu(d, s, c, mode == 0 ? melvo::AlterationTable::Enthalpies : melvo::AlterationTable::LogKValues));
           }) {}
     int operator()(melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) const {
         return call_(d, s, c, mode);

@@ -18,11 +18,12 @@ TEST(OptionalDataMenu, ListsTheElevenConstituentsWithTheInstructionsBesideThem) 
     // (9X,I2,2X,A7,2X,E12.5,44X): key in 10-11, name in 14-20, value in 23-34.
     EXPECT_EQ(m.line(10), placed({{10, "61"}, {14, "H2S(AQ)"}, {23, "  .25000E+00"}}));
     EXPECT_EQ(m.line(11), placed({{10, "62"}, {14, "CO3"}, {23, "  .00000E+00"}}));
-    EXPECT_EQ(m.line(14), placed({{10, "65"}, {14, "LI"}, {23, "  .00000E+00"},
-                                  {38, "ENTER THE KEYNUMBER OF THE SPECIES WHOSE"}}));
-    EXPECT_EQ(m.line(15), placed({{10, "66"}, {14, "NO3"}, {23, "  .00000E+00"},
-                                  {38, "CONCENTRATION YOU WISH TO ENTER OR"}}));
-    EXPECT_EQ(m.line(16), placed({{10, "67"}, {14, "H2CO3"}, {23, "  .00000E+00"}, {38, "ENTER A ZERO FOR MASTER MENU"}}));
+    EXPECT_EQ(m.line(14),
+              placed({{10, "65"}, {14, "LI"}, {23, "  .00000E+00"}, {38, "ENTER THE KEYNUMBER OF THE SPECIES WHOSE"}}));
+    EXPECT_EQ(m.line(15),
+              placed({{10, "66"}, {14, "NO3"}, {23, "  .00000E+00"}, {38, "CONCENTRATION YOU WISH TO ENTER OR"}}));
+    EXPECT_EQ(m.line(16),
+              placed({{10, "67"}, {14, "H2CO3"}, {23, "  .00000E+00"}, {38, "ENTER A ZERO FOR MASTER MENU"}}));
     EXPECT_EQ(m.line(20), placed({{10, "71"}, {14, "MN(TOT)"}, {23, "  .15000E+04"}}));
     EXPECT_EQ(m.line(23), blankLine());
     EXPECT_EQ(m.line(2), blankLine());
@@ -35,10 +36,12 @@ TEST(OptionalDataMenu, EachKeynumberAsksForItsConstituentAndStoresIt) {
         MenuRun m;
         m.doc.concentrationUnits = 2;
         m.run(melvo::optionalDataMenu, std::to_string(key) + "\n" + std::to_string(key) + ".5\n");
-        EXPECT_EQ(m.afterLastScreen(), (Lines{std::string("  ENTER CONCENTRATION OF ") + names[key - 61], "  UNITS:  MG/L"}));
+        EXPECT_EQ(m.afterLastScreen(),
+                  (Lines{std::string("  ENTER CONCENTRATION OF ") + names[key - 61], "  UNITS:  MG/L"}));
         EXPECT_EQ(m.next, 2);
         for (int i = 1; i <= 23; ++i)
-            EXPECT_EQ(m.doc.concentrations(i), i == key - 48 ? static_cast<float>(key) + 0.5f : 0.0f) << key << " " << i;
+            EXPECT_EQ(m.doc.concentrations(i), i == key - 48 ? static_cast<float>(key) + 0.5f : 0.0f)
+                << key << " " << i;
     }
 }
 

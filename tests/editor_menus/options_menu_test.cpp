@@ -22,7 +22,8 @@ TEST(OptionsMenu, FreshDocumentShowsEveryStatusInItsNegativeForm) {
     EXPECT_EQ(m.line(15), placed({{6, "24  RESTRICT SATURATION INDEX LIST IN OUTPUT"}, {60, "(NOT RESTRICTED)"}}));
     EXPECT_EQ(m.line(17), placed({{6, "25  ALTER MASS BALANCE CONVERGENCE CRITERIA"}, {60, "(DEFAULT = 0.1%)"}}));
     EXPECT_EQ(m.line(19), placed({{25, "ALTER THE THERMOCHEMICAL DATABASE"}}));
-    EXPECT_EQ(m.line(20), placed({{5, "26  ENTHALPY VALUES"}, {31, "27  LOG K VALUES"}, {54, "28  LOG K COEFFICIENTS"}}));
+    EXPECT_EQ(m.line(20),
+              placed({{5, "26  ENTHALPY VALUES"}, {31, "27  LOG K VALUES"}, {54, "28  LOG K COEFFICIENTS"}}));
     EXPECT_EQ(m.line(21), placed({{7, "(NOT ALTERED)"}, {33, "(NOT ALTERED)"}, {59, "(NOT ALTERED)"}}));
     EXPECT_EQ(m.line(23), placed({{6, "TYPE A RESPONSE OR ENTER A ZERO FOR MASTER MENU."}}));
     EXPECT_EQ(m.screensShown(), 1);
@@ -61,7 +62,7 @@ TEST(OptionsMenu, SectionIndicesToggleEachNamedSection) {
         {"3,1,0,0", {1, 0, 1, 0}, {0, 0, 0, 0}},
         {"2,2,0,0", {0, 1, 0, 0}, {0, 1, 0, 0}},
         {"4 0 0 0", {0, 0, 0, 1}, {0, 0, 0, 0}},
-        {"1,2", {0, 0, 0, 0}, {1, 1, 0, 0}},  // the answer goes on in the next line ("0 0")
+        {"1,2", {0, 0, 0, 0}, {1, 1, 0, 0}},      // the answer goes on in the next line ("0 0")
         {"1,0,0,0", {2, 0, 0, 0}, {2, 0, 0, 0}},  // values other than 0 and 1 stay
         // Indices outside 0 to 4 name no section and are passed over.
         {"5,-1,2,9", {0, 0, 0, 0}, {0, 1, 0, 0}},
@@ -73,9 +74,9 @@ TEST(OptionsMenu, SectionIndicesToggleEachNamedSection) {
         m.run(melvo::optionsMenu, std::string("21\n") + c.answer + "\n0 0\n");
         EXPECT_EQ(m.next, 2);
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.doc.deletedSections(i), c.after[i - 1]) << "section " << i;
-        EXPECT_EQ(m.afterLastScreen(), (std::vector<std::string>{
-                                           "  ENTER FOUR INDICES.  1 - 4 TOGGLES THE INDEXED SECTION.",
-                                           "  USE 0 TO INDICATE NO ACTION, E.G., '3,1,0,0'"}));
+        EXPECT_EQ(m.afterLastScreen(),
+                  (std::vector<std::string>{"  ENTER FOUR INDICES.  1 - 4 TOGGLES THE INDEXED SECTION.",
+                                            "  USE 0 TO INDICATE NO ACTION, E.G., '3,1,0,0'"}));
     }
 }
 

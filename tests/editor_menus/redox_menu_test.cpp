@@ -23,8 +23,9 @@ TEST(RedoxMenu, NothingGivenShowsMarkersAndPeNotCalculated) {
     EXPECT_EQ(m.line(15), placed({{31, "MEASUREMENTS ONLY"}, {61, "(52) ONLY"}}));
     EXPECT_EQ(m.line(17), placed({{6, "54  CONCENTRATION OF DISSOLVED OXYGEN:   .000 MG/L"}}));
     EXPECT_EQ(m.line(19), placed({{6, "55  CALCULATE PE FROM      *ENTER 56 FOR HELP*"}}));
-    EXPECT_EQ(m.line(20),
-              placed({{8, "1 - EH"}, {21, "2 - DOX(THEORETICAL)"}, {45, "3 - DOX(SATO)"}, {60, "4 - SULFATE/SULFIDE"}}));
+    EXPECT_EQ(
+        m.line(20),
+        placed({{8, "1 - EH"}, {21, "2 - DOX(THEORETICAL)"}, {45, "3 - DOX(SATO)"}, {60, "4 - SULFATE/SULFIDE"}}));
     EXPECT_EQ(m.line(21), placed({{28, "PE CURRENTLY SET TO 100.000"}}));
     EXPECT_EQ(m.line(23), placed({{6, "TYPE A RESPONSE OR ENTER A ZERO FOR MASTER MENU."}}));
 }

@@ -61,9 +61,11 @@ TEST(RequiredDataMenu, ConcentrationPromptsNameTheConstituentsAndTheUnit) {
         Lines prompts;
     };
     const Case cases[] = {
-        {2, "440\n1 2 3 4 5 6\n",
+        {2,
+         "440\n1 2 3 4 5 6\n",
          {"  ENTER CONCENTRATIONS OF CA      MG      NA      K       CL      SO4    ", "  UNITS:  MG/L"}},
-        {0, "450\n7,8,9\n10 11 12\n",
+        {0,
+         "450\n7,8,9\n10 11 12\n",
          {"  ENTER CONCENTRATIONS OF HCO3    SIO2    FE(TOT) PO4     SR      F      ", "  UNITS:  MMOLE/L"}},
         {9, "441\n1\n", {"  ENTER CONCENTRATION OF CA     ", "  *** UNITS NOT SPECIFIED ***"}},
         {4, "452\n1\n", {"  ENTER CONCENTRATIONS OF SIO2   ", "  UNITS:  MOLE/KG"}},

@@ -42,7 +42,7 @@ struct CodeCase {
 
 TEST(RequiredInformationMenu, EnteredCodesAreStoredAndUnderlined) {
     const CodeCase cases[] = {
-        {31, "4", 4, 13, 63, 11}, {31, "0", 0, 13, 3, 11},  {31, "1", 1, 13, 18, 9}, {31, "5", 9, 13, 0, 0},
+        {31, "4", 4, 13, 63, 11}, {31, "0", 0, 13, 3, 11},  {31, "1", 1, 13, 18, 9},  {31, "5", 9, 13, 0, 0},
         {31, "-1", 9, 13, 0, 0},  {32, "0", 0, 17, 13, 16}, {32, "1", 1, 17, 55, 10}, {32, "2", 9, 17, 0, 0},
         {33, "2", 2, 21, 46, 11}, {33, "3", 3, 21, 63, 16}, {33, "1", 1, 21, 22, 17}, {33, "4", 9, 21, 0, 0},
     };
@@ -54,12 +54,13 @@ TEST(RequiredInformationMenu, EnteredCodesAreStoredAndUnderlined) {
         m.run(melvo::requiredInformationMenu, std::to_string(c.response) + "\n" + c.code + "\n");
         EXPECT_EQ(m.next, 2);
         EXPECT_EQ(m.afterLastScreen(), std::vector<std::string>{prompts[c.response - 31]});
-        const int stored = c.response == 31 ? m.doc.concentrationUnits
-                           : c.response == 32 ? m.doc.activityEquation : m.doc.alkalinityOption;
+        const int stored = c.response == 31   ? m.doc.concentrationUnits
+                           : c.response == 32 ? m.doc.activityEquation
+                                              : m.doc.alkalinityOption;
         EXPECT_EQ(stored, c.stored);
         m.run(melvo::requiredInformationMenu, "0\n");  // the redrawn menu
-        const std::string mark = c.markColumn == 0 ? placed({{28, kNoSelection}})
-                                                   : placed({{c.markColumn, std::string(c.markLength, '*')}});
+        const std::string mark =
+            c.markColumn == 0 ? placed({{28, kNoSelection}}) : placed({{c.markColumn, std::string(c.markLength, '*')}});
         EXPECT_EQ(m.line(c.markLine), mark);
     }
 }

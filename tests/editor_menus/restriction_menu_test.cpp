@@ -35,7 +35,8 @@ TEST(RestrictionMenu, EmptyListsShowNoRestrictions) {
         m.mode = mode;
         m.run(melvo::restrictionMenu, "0\n");
         EXPECT_EQ(m.next, 1);
-        EXPECT_EQ(m.line(1), placed({{6, mode == 1 ? "SATURATION INDEX LIST IN OUTPUT" : "SPECIES DISTRIBUTION LIST IN OUTPUT"}}));
+        EXPECT_EQ(m.line(1),
+                  placed({{6, mode == 1 ? "SATURATION INDEX LIST IN OUTPUT" : "SPECIES DISTRIBUTION LIST IN OUTPUT"}}));
         EXPECT_EQ(m.line(5), placed({{6, "THIS LIST IS RESTRICTED TO THE FOLLOWING KEYNUMBERS"}}));
         EXPECT_EQ(m.line(6), blankLine());
         EXPECT_EQ(m.line(8), placed({{6, "*** NO RESTRICTIONS ***"}}));
@@ -50,7 +51,8 @@ TEST(RestrictionMenu, EmptyListsShowNoRestrictions) {
 TEST(RestrictionMenu, TheSameKeyAddsAndDeletesInTurn) {
     MenuRun m;
     m.run(melvo::restrictionMenu, "1\n5\n");
-    EXPECT_EQ(m.afterLastScreen(), Lines{"  GIVE THE KEYNUMBER OF THE SPECIES OR MINERAL THAT YOU ARE ADDING OR DELETING"});
+    EXPECT_EQ(m.afterLastScreen(),
+              Lines{"  GIVE THE KEYNUMBER OF THE SPECIES OR MINERAL THAT YOU ARE ADDING OR DELETING"});
     EXPECT_EQ(m.next, 2);
     addKeys(m, {9, 5});
     EXPECT_EQ(speciesKeys(m.doc), std::vector<int>{9});
@@ -121,8 +123,7 @@ TEST(RestrictionMenu, KeysOutsideTheListsRangeAreRefused) {
 }
 
 TEST(RestrictionMenu, KillNeedsSevenAndAnythingElseGoesBackUnchanged) {
-    const std::string prompt =
-        "  ENTER 7 TO VERIFY KILL THIS LIST (RETURN TO NO RESTRICTIONS) OR";
+    const std::string prompt = "  ENTER 7 TO VERIFY KILL THIS LIST (RETURN TO NO RESTRICTIONS) OR";
     for (const char* answer : {"0", "5"}) {
         MenuRun m;
         addKeys(m, {3, 4});

@@ -14,22 +14,34 @@ namespace {
 // A document filled through the menus themselves.
 void fill(MenuRun& m) {
     const char* steps[][2] = {
-        {"information", "31\n1\n"}, {"information", "32\n0\n"}, {"information", "33\n3\n"},
-        {"data", "410\n1.2\nY\n"}, {"data", "420\n55\nY\n"}, {"data", "430\n6.25\n"},
-        {"data", "440\n1.5 2.5 3.5 4.5 5.5 6.5\n"}, {"data", "450\n0.125 8 9 10 11 1e-4\n"},
-        {"redox", "52\n0.25\n"}, {"redox", "53\n0.43\n"}, {"redox", "54\n11\n"}, {"redox", "55\n4\n"},
-        {"optional", "62\n3.25\n"}, {"optional", "71\n0.75\n"}, {"optional", "66\n12\n"},
+        {"information", "31\n1\n"},
+        {"information", "32\n0\n"},
+        {"information", "33\n3\n"},
+        {"data", "410\n1.2\nY\n"},
+        {"data", "420\n55\nY\n"},
+        {"data", "430\n6.25\n"},
+        {"data", "440\n1.5 2.5 3.5 4.5 5.5 6.5\n"},
+        {"data", "450\n0.125 8 9 10 11 1e-4\n"},
+        {"redox", "52\n0.25\n"},
+        {"redox", "53\n0.43\n"},
+        {"redox", "54\n11\n"},
+        {"redox", "55\n4\n"},
+        {"optional", "62\n3.25\n"},
+        {"optional", "71\n0.75\n"},
+        {"optional", "66\n12\n"},
         {"options", "21\n4,3,0,0\n"},
-        {"convergence", "251\n0.05\n"}, {"convergence", "255\n2\n"},
-        {"coefficient", "3\n36\n1 2 3\n4 5 6\n"}, {"coefficient", "3\n150\n-1 -2 -3\n-4 -5 -6\n"},
+        {"convergence", "251\n0.05\n"},
+        {"convergence", "255\n2\n"},
+        {"coefficient", "3\n36\n1 2 3\n4 5 6\n"},
+        {"coefficient", "3\n150\n-1 -2 -3\n-4 -5 -6\n"},
     };
     for (const auto& step : steps) {
         const std::string which = step[0];
-        Menu menu = which == "information" ? Menu(melvo::requiredInformationMenu)
-                    : which == "data"      ? Menu(melvo::requiredDataMenu)
-                    : which == "redox"     ? Menu(melvo::redoxMenu)
-                    : which == "optional"  ? Menu(melvo::optionalDataMenu)
-                    : which == "options"   ? Menu(melvo::optionsMenu)
+        Menu menu = which == "information"   ? Menu(melvo::requiredInformationMenu)
+                    : which == "data"        ? Menu(melvo::requiredDataMenu)
+                    : which == "redox"       ? Menu(melvo::redoxMenu)
+                    : which == "optional"    ? Menu(melvo::optionalDataMenu)
+                    : which == "options"     ? Menu(melvo::optionsMenu)
                     : which == "convergence" ? Menu(melvo::convergenceMenu)
                                              : Menu(melvo::coefficientMenu);
         m.run(menu, step[1]);
@@ -81,11 +93,16 @@ TEST(RoundTrip, EveryMenuShowsTheSameValuesAfterSavingAndLoading) {
         int mode;
     };
     const Case menus[] = {
-        {"options", melvo::optionsMenu, 0},           {"information", melvo::requiredInformationMenu, 0},
-        {"data", melvo::requiredDataMenu, 0},         {"redox", melvo::redoxMenu, 0},
-        {"optional", melvo::optionalDataMenu, 0},     {"species list", melvo::restrictionMenu, 0},
-        {"saturation list", melvo::restrictionMenu, 1}, {"convergence", melvo::convergenceMenu, 0},
-        {"enthalpies", melvo::alterationMenu, 0},     {"log K values", melvo::alterationMenu, 1},
+        {"options", melvo::optionsMenu, 0},
+        {"information", melvo::requiredInformationMenu, 0},
+        {"data", melvo::requiredDataMenu, 0},
+        {"redox", melvo::redoxMenu, 0},
+        {"optional", melvo::optionalDataMenu, 0},
+        {"species list", melvo::restrictionMenu, 0},
+        {"saturation list", melvo::restrictionMenu, 1},
+        {"convergence", melvo::convergenceMenu, 0},
+        {"enthalpies", melvo::alterationMenu, 0},
+        {"log K values", melvo::alterationMenu, 1},
         {"coefficients", melvo::coefficientMenu, 0},
     };
     for (const Case& c : menus) {

@@ -62,8 +62,8 @@ TEST(EditorSession, EveryMenuReachesTheSavedFile) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Stop - Program terminated."), std::string::npos);
     const std::size_t refused = run.out.find("*** ERROR");
-    EXPECT_EQ(refused, std::string::npos)
-        << "an answer was refused:\n" << run.out.substr(refused < 2000 ? 0 : refused - 2000, 2100);
+    EXPECT_EQ(refused, std::string::npos) << "an answer was refused:\n"
+                                          << run.out.substr(refused < 2000 ? 0 : refused - 2000, 2100);
 
     // Records worked out from the layouts:
     //   (5F7.3,2F7.4,1X,9I1,2I3,15X): 18.5, 7.8, 0.4, 99, 99, 1.025, 7.5; units 2, alkalinity 0,

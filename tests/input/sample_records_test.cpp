@@ -30,9 +30,7 @@ struct Records : ::testing::Test {
     }
 };
 
-std::string zeros() {
-    return concentrationRecord({0, 0, 0, 0, 0, 0});
-}
+std::string zeros() { return concentrationRecord({0, 0, 0, 0, 0, 0}); }
 
 TEST_F(Records, FirstSampleOpensWithSpacingThenTheDataListThenTheTitle) {
     run(parameterRecord(25, 7, spine::kWithDataList) + zeros() + zeros() + optionRecord("DELH", {{60, 1.0}}) +

@@ -26,10 +26,8 @@ struct UnitCase {
 // 1 meq/L silica (neutral, counted as charge 1) = 60.085 mg/L.
 // 100 mg/L Cl with density 1.25 = 80 ppm; 80 ppm stays 80 ppm.
 const UnitCase kUnitCases[] = {
-    {"mmole", 0, 1.0, 3, 1.0, 22.9898},
-    {"meqDivalent", 1, 1.25, 1, 2.0, 40.08 / 1.25},
-    {"meqNeutral", 1, 1.0, 35, 1.0, 60.085},
-    {"mgPerL", 2, 1.25, 5, 100.0, 80.0},
+    {"mmole", 0, 1.0, 3, 1.0, 22.9898},      {"meqDivalent", 1, 1.25, 1, 2.0, 40.08 / 1.25},
+    {"meqNeutral", 1, 1.0, 35, 1.0, 60.085}, {"mgPerL", 2, 1.25, 5, 100.0, 80.0},
     {"ppm", 3, 1.25, 5, 80.0, 80.0},
 };
 

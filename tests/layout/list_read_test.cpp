@@ -54,12 +54,9 @@ TEST(ListRead, EmptyValuesLeaveTheirVariablesUnchanged) {
         const char* text;
         std::int32_t expect[4];
     } cases[] = {
-        {"1,,3,4", {1, -1, 3, 4}},
-        {",2 3 4", {-1, 2, 3, 4}},
-        {"1,,,4", {1, -1, -1, 4}},
-        {"1, ,3 4", {1, -1, 3, 4}},
-        {"2*,3,4", {-1, -1, 3, 4}},           // r* alone: r empty values
-        {"1\n,2 3 4", {1, 2, 3, 4}},          // a comma after a record end just separates
+        {"1,,3,4", {1, -1, 3, 4}},   {",2 3 4", {-1, 2, 3, 4}},  {"1,,,4", {1, -1, -1, 4}},
+        {"1, ,3 4", {1, -1, 3, 4}},  {"2*,3,4", {-1, -1, 3, 4}},  // r* alone: r empty values
+        {"1\n,2 3 4", {1, 2, 3, 4}},                              // a comma after a record end just separates
         {"1,\n,3 4", {1, -1, 3, 4}},
     };
     for (const Case& c : cases) {
@@ -136,26 +133,18 @@ TEST(ListRead, ValuesOfTheWrongKindFail) {
         const char* text;
         int target;  // 0 integer, 1 real, 2 name
     } cases[] = {
-        {"CA", 2},        // a name without apostrophes
-        {"'5'", 0},
-        {"'5'", 1},
-        {"abc", 1},
-        {"3.0", 0},       // an integer variable takes an integer value
-        {"1E2", 0},
-        {"1E999", 1},
-        {"99999999999", 0},
-        {"'AB'C", 2},
-        {"0*5", 0},
-        {"12abc", 0},
-        {"-", 1},
+        {"CA", 2},                                                 // a name without apostrophes
+        {"'5'", 0}, {"'5'", 1},   {"abc", 1},         {"3.0", 0},  // an integer variable takes an integer value
+        {"1E2", 0}, {"1E999", 1}, {"99999999999", 0}, {"'AB'C", 2}, {"0*5", 0}, {"12abc", 0}, {"-", 1},
     };
     for (const Case& c : cases) {
         StringSource in(c.text);
         std::int32_t i = 0;
         double d = 0;
         Name n;
-        ReadResult r = c.target == 0 ? layout::listRead(in, i) : c.target == 1 ? layout::listRead(in, d)
-                                                                               : layout::listRead(in, n);
+        ReadResult r = c.target == 0   ? layout::listRead(in, i)
+                       : c.target == 1 ? layout::listRead(in, d)
+                                       : layout::listRead(in, n);
         EXPECT_EQ(r, ReadResult::Failure) << c.text;
     }
 }
@@ -183,7 +172,7 @@ TEST(ListRead, FirstIntegerOfAnAnswer) {
     } cases[] = {
         {"7", ReadResult::Ok, 7},
         {"3,1,0,0", ReadResult::Ok, 3},
-        {"  \n  12", ReadResult::Ok, 12},   // an empty answer line: reading goes on
+        {"  \n  12", ReadResult::Ok, 12},  // an empty answer line: reading goes on
         {"A", ReadResult::Failure, -1},
     };
     for (const Case& c : cases) {

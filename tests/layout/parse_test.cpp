@@ -16,7 +16,7 @@ TEST(LayoutParse, AcceptsTheNotation) {
         "(I3)",
         "  (I3)",
         "(i3,f7.3,e12.5,a8,2x)",
-        "(2XA,0PF7.3,A)",              // commas left out where the boundary is plain
+        "(2XA,0PF7.3,A)",  // commas left out where the boundary is plain
         "('TDS = '0PF9.1,'MG/L')",
         "(1PE13.6,-1PF8.2,+2PE12.5)",
         "(1P2E10.3)",
@@ -25,8 +25,8 @@ TEST(LayoutParse, AcceptsTheNotation) {
         "(1X,'IT''S')",
         "(/ //)",
         "(2/)",
-        "(F 7 . 3 , I 1 2)",          // blanks mean nothing outside text
-        "(5H(,'),A)",                 // H counts five characters: "(,'),"
+        "(F 7 . 3 , I 1 2)",  // blanks mean nothing outside text
+        "(5H(,'),A)",         // H counts five characters: "(,'),"
         "(16(I5:))",
         "(1X,\\)",
         "(I3) AND ANY TEXT AFTER IT",
@@ -44,34 +44,13 @@ static_assert(!layout::detail::parses("(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(I1))))
 
 TEST(LayoutParse, RejectsMalformedText) {
     const std::string_view bad[] = {
-        "",
-        "I3",
-        "(I3",
-        "(I3,(A)",
-        "(,I3)",
-        "(I3,,I4)",
-        "(I3,)",
-        "(52) ONLY",
-        "(I)",
-        "(I0)",
-        "(F7)",
-        "(F7.)",
-        "(E.3)",
-        "(A0)",
-        "(X)",
-        "(0X)",
-        "(0I3)",
-        "(0(I3))",
-        "(())",
-        "(P)",
-        "(-I3)",
-        "('OPEN)",
-        "(5HABC)",
-        "(Q5)",
-        "(99999X)",
-        "(I40000)",
-        "(F7.3.2)",
-        "(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(I1)))))))))))))))))",
+        "",         "I3",       "(I3",      "(I3,(A)",
+        "(,I3)",    "(I3,,I4)", "(I3,)",    "(52) ONLY",
+        "(I)",      "(I0)",     "(F7)",     "(F7.)",
+        "(E.3)",    "(A0)",     "(X)",      "(0X)",
+        "(0I3)",    "(0(I3))",  "(())",     "(P)",
+        "(-I3)",    "('OPEN)",  "(5HABC)",  "(Q5)",
+        "(99999X)", "(I40000)", "(F7.3.2)", "(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(1(I1)))))))))))))))))",
     };
     for (std::string_view text : bad) {
         Layout l(text);

@@ -25,10 +25,10 @@ struct RealField {
 TEST(ReadF, NumberForms) {
     const RealField cases[] = {
         {"(F7.3)", "  7.5  ", 7.5},
-        {"(F7.3)", "   7500", 7.5},          // no point: the last three digits are decimals
+        {"(F7.3)", "   7500", 7.5},  // no point: the last three digits are decimals
         {"(F7.3)", "  25000", 25.0},
         {"(F7.3)", "       ", 0.0},
-        {"(F7.3)", "", 0.0},                 // a short record reads as blanks
+        {"(F7.3)", "", 0.0},  // a short record reads as blanks
         {"(E12.5)", "  .12345E+02", 12.345},
         {"(E12.5)", " 0.12345E+02", 12.345},
         {"(E12.5)", "      12.345", 12.345},
@@ -36,15 +36,15 @@ TEST(ReadF, NumberForms) {
         {"(F10.2)", "1.5D3", 1500.0},
         {"(F10.2)", "1.5d+3", 1500.0},
         {"(F10.2)", "1.5e-3", 0.0015},
-        {"(F10.2)", "1.5-3", 0.0015},        // a signed exponent without its letter
+        {"(F10.2)", "1.5-3", 0.0015},  // a signed exponent without its letter
         {"(F10.2)", "1.5+03", 1500.0},
         {"(F10.2)", "  -1.5", -1.5},
         {"(F10.2)", "+1.5", 1.5},
-        {"(F10.2)", "1 2 3", 1.23},          // blanks mean nothing
-        {"(F10.2)", "12345E1", 1234.5},      // implied decimals with an exponent too
+        {"(F10.2)", "1 2 3", 1.23},      // blanks mean nothing
+        {"(F10.2)", "12345E1", 1234.5},  // implied decimals with an exponent too
         {"(F10.2)", ".5", 0.5},
         {"(F10.2)", "5.", 5.0},
-        {"(F3.1)", "123456", 12.3},          // only the field's columns count
+        {"(F3.1)", "123456", 12.3},  // only the field's columns count
     };
     for (const RealField& c : cases) {
         Layout l(c.layout);
@@ -112,12 +112,9 @@ TEST(ReadA, WidthAgainstTheVariablesLength) {
         const char* record;
         const char* value;  // into a 4-character variable
     } cases[] = {
-        {"(A2)", "ABCD", "AB  "},
-        {"(A6)", "ABCDEF", "CDEF"},   // the rightmost characters
-        {"(A6)", "ABC", "C   "},      // of the blank-padded field
-        {"(A)", "WXYZQ", "WXYZ"},
-        {"(A)", "", "    "},
-        {"(2X,A4)", "..K", "K   "},
+        {"(A2)", "ABCD", "AB  "}, {"(A6)", "ABCDEF", "CDEF"},  // the rightmost characters
+        {"(A6)", "ABC", "C   "},                               // of the blank-padded field
+        {"(A)", "WXYZQ", "WXYZ"}, {"(A)", "", "    "},        {"(2X,A4)", "..K", "K   "},
     };
     for (const auto& c : cases) {
         Layout l(c.layout);
@@ -153,8 +150,7 @@ TEST(Read, ShortRecordReadsItsMissingFieldsAsZeros) {
     layout::Text<4> key;
     std::int32_t k[5] = {9, 9, 9, 9, 9};
     double v[5] = {9, 9, 9, 9, 9};
-    ASSERT_EQ(layout::read(in, l, key, k[0], v[0], k[1], v[1], k[2], v[2], k[3], v[3], k[4], v[4]),
-              ReadResult::Ok);
+    ASSERT_EQ(layout::read(in, l, key, k[0], v[0], k[1], v[1], k[2], v[2], k[3], v[3], k[4], v[4]), ReadResult::Ok);
     EXPECT_EQ(key, "CONC");
     EXPECT_EQ(k[0], 17);
     EXPECT_EQ(v[0], 1.5);
@@ -169,9 +165,9 @@ TEST(Read, ParameterRecord) {
     StringSource in(" 25.000  7.200 99.000 99.000 99.000 1.0000 0.0000 210000000  3  0");
     double r[7];
     std::int32_t flags[9], counts[2];
-    ASSERT_EQ(layout::read(in, l, std::span<double>(r), std::span<std::int32_t>(flags),
-                           std::span<std::int32_t>(counts)),
-              ReadResult::Ok);
+    ASSERT_EQ(
+        layout::read(in, l, std::span<double>(r), std::span<std::int32_t>(flags), std::span<std::int32_t>(counts)),
+        ReadResult::Ok);
     EXPECT_EQ(r[0], 25.0);
     EXPECT_EQ(r[1], 7.2);
     EXPECT_EQ(r[4], 99.0);
@@ -238,7 +234,7 @@ TEST(Read, EndOfInput) {
     EXPECT_EQ(a, 1);
     Layout skip("(80X)");
     StringSource blank("\n");
-    EXPECT_EQ(layout::read(blank, skip), ReadResult::Ok);      // a read of no items takes a record
+    EXPECT_EQ(layout::read(blank, skip), ReadResult::Ok);  // a read of no items takes a record
     EXPECT_EQ(layout::read(blank, skip), ReadResult::End);
 }
 
@@ -257,7 +253,8 @@ TEST(Read, KindsThatDoNotMatchFail) {
 TEST(Read, MalformedLayoutOrNoFieldForAnItemFails) {
     StringSource in("  1\n  2");
     std::int32_t i = 0;
-    EXPECT_EQ(layout::read(in, Layout(std::string_view("(I3")), i), ReadResult::Failure);  // a literal would not compile
+    EXPECT_EQ(layout::read(in, Layout(std::string_view("(I3")), i),
+              ReadResult::Failure);  // a literal would not compile
     EXPECT_EQ(layout::read(in, Layout("(80X)"), i), ReadResult::Failure);
 }
 
@@ -277,7 +274,7 @@ TEST(Read, ArbitraryBytesAndHugeFieldsNeverCrash) {
     Layout wide("(F30000.2)");
     EXPECT_EQ(layout::read(in, wide, v), ReadResult::Failure);  // too large for a double
     Layout wider("(F30000.0)");
-    EXPECT_EQ(layout::read(in, wider, v), ReadResult::Ok);       // 20000 zeros and a 1
+    EXPECT_EQ(layout::read(in, wider, v), ReadResult::Ok);  // 20000 zeros and a 1
     EXPECT_EQ(v, 1.0);
 }
 

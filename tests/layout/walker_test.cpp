@@ -31,11 +31,11 @@ std::string name(const Edit& e, int scale) {
     std::string s;
     if (scale != 0) s += std::to_string(scale) + "P";
     switch (e.kind) {
-    case Edit::Kind::I: s += "I"; break;
-    case Edit::Kind::F: s += "F"; break;
-    case Edit::Kind::E: s += "E"; break;
-    case Edit::Kind::A: s += "A"; break;
-    default: s += "?"; break;
+        case Edit::Kind::I: s += "I"; break;
+        case Edit::Kind::F: s += "F"; break;
+        case Edit::Kind::E: s += "E"; break;
+        case Edit::Kind::A: s += "A"; break;
+        default: s += "?"; break;
     }
     return s + std::to_string(e.width);
 }
@@ -66,22 +66,22 @@ TEST(Walker, OrderOfEvents) {
         const char* events;
     } cases[] = {
         {"(1X,I3,'A',2X)", 1, "1X I3 'A' 2X "},
-        {"(1X,I3,'A',2X,I4,'B')", 1, "1X I3 'A' 2X "},        // stops ahead of the next data edit
-        {"(2I3)", 3, "I3 I3 / I3 "},                           // reversion to the first item
-        {"(I1,2(I2,I3))", 7, "I1 I2 I3 I2 I3 / I2 I3 "},      // ... to the last outer group, repeat kept
+        {"(1X,I3,'A',2X,I4,'B')", 1, "1X I3 'A' 2X "},    // stops ahead of the next data edit
+        {"(2I3)", 3, "I3 I3 / I3 "},                      // reversion to the first item
+        {"(I1,2(I2,I3))", 7, "I1 I2 I3 I2 I3 / I2 I3 "},  // ... to the last outer group, repeat kept
         {"(I1,2(I2),I3)", 5, "I1 I2 I2 I3 / I2 "},
         {"(16(I5:))", 0, ""},
         {"(3(I5:))", 4, "I5 I5 I5 / I5 "},
-        {"(2(I5),'X')", 2, "I5 I5 'X' "},                      // after the group, up to the end
+        {"(2(I5),'X')", 2, "I5 I5 'X' "},  // after the group, up to the end
         {"(2(I5:),'X')", 2, "I5 I5 "},
         {"(/)", 0, "/ "},
         {"(//)", 0, "/ / "},
         {"(2/)", 0, "/ / "},
         {"(5X,A,\\)", 1, "5X A0 OPEN "},
-        {"(A,\\,'B')", 1, "A0 'B' "},                          // '\' not last: the line ends
+        {"(A,\\,'B')", 1, "A0 'B' "},  // '\' not last: the line ends
         {"(1PE11.4,E11.4,0PF7.3,/,F7.3)", 4, "1PE11 1PE11 F7 / F7 "},
-        {"(1PE11.4,/,F7.3)", 2, "1PE11 / 1PF7 "},              // 1P stays in force across '/'
-        {"(1PE9.2,F5.1)", 3, "1PE9 1PF5 / 1PE9 "},             // ... and across reversion
+        {"(1PE11.4,/,F7.3)", 2, "1PE11 / 1PF7 "},   // 1P stays in force across '/'
+        {"(1PE9.2,F5.1)", 3, "1PE9 1PF5 / 1PE9 "},  // ... and across reversion
         {"('A',:,'B')", 0, "'A' "},
         {"(80X)", 0, "80X "},
     };

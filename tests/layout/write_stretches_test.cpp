@@ -19,8 +19,9 @@ TEST(WriteStretches, RecordsMatchEditByEdit) {
         {"stretches around a field", written("(1X,'A',2X,I1,'B')", std::int32_t{5}), " A  5B\n"},
         {"stretch inside a repeated group", written("(2(1X,I1),'E')", std::int32_t{1}, std::int32_t{2}), " 1 2E\n"},
         // Reversion to the group; the last record runs on to the next data edit.
-        {"reversion", written("(1X,I1,2(' ',I1))", std::int32_t{1}, std::int32_t{2}, std::int32_t{3},
-                              std::int32_t{4}, std::int32_t{5}, std::int32_t{6}),
+        {"reversion",
+         written("(1X,I1,2(' ',I1))", std::int32_t{1}, std::int32_t{2}, std::int32_t{3}, std::int32_t{4},
+                 std::int32_t{5}, std::int32_t{6}),
          " 1 2 3\n 4 5\n 6 \n"},
         {"colon ends ahead of the literal", written("(I1,:,' X')", std::int32_t{1}), "1\n"},
         {"line left open", written("(1X,A,\\)", "ab"), " ab"},

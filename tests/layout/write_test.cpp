@@ -26,14 +26,10 @@ struct IntCase {
 
 TEST(WriteI, RightJustifiedWithSignOrStars) {
     const IntCase cases[] = {
-        {"(I5)", 42, "   42"},
-        {"(I5)", -42, "  -42"},
-        {"(I3)", 0, "  0"},
-        {"(I1)", 7, "7"},
-        {"(I4)", -100, "-100"},
-        {"(I3)", -100, "***"},
-        {"(I3)", 1234, "***"},
-        {"(I11)", std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+        {"(I5)", 42, "   42"},  {"(I5)", -42, "  -42"},
+        {"(I3)", 0, "  0"},     {"(I1)", 7, "7"},
+        {"(I4)", -100, "-100"}, {"(I3)", -100, "***"},
+        {"(I3)", 1234, "***"},  {"(I11)", std::numeric_limits<std::int32_t>::min(), "-2147483648"},
     };
     for (const IntCase& c : cases)
         EXPECT_EQ(written(c.layout, c.value), std::string(c.field) + "\n") << c.layout << " " << c.value;
@@ -52,59 +48,45 @@ void expectFields(std::span<const RealCase> cases) {
 
 TEST(WriteF, FixedPointForms) {
     const RealCase cases[] = {
-        {"(F7.4)", 0.444, "  .4440"},       // no zero ahead of the point
-        {"(F7.3)", 7.5, "  7.500"},
-        {"(F7.3)", -7.5, " -7.500"},
-        {"(F7.3)", 0.0, "   .000"},
-        {"(F7.3)", -0.0, "   .000"},        // zero has no sign
-        {"(F8.2)", 12.345, "   12.35"},     // 12.345 is stored as 12.34500000000000064
-        {"(F7.2)", 9.999, "  10.00"},       // rounding adds a digit
-        {"(F6.4)", -0.00001, "-.0000"},     // a negative value rounding to zero keeps its sign
-        {"(F7.4)", -0.00004, " -.0000"},
-        {"(F3.0)", 7.0, " 7."},
-        {"(F3.0)", 0.25, " 0."},            // no decimals: the zero stays
-        {"(F9.1)", 456.78, "    456.8"},
-        {"(F13.0)", 1e11, "100000000000."},
+        {"(F7.4)", 0.444, "  .4440"},  // no zero ahead of the point
+        {"(F7.3)", 7.5, "  7.500"},      {"(F7.3)", -7.5, " -7.500"},
+        {"(F7.3)", 0.0, "   .000"},      {"(F7.3)", -0.0, "   .000"},  // zero has no sign
+        {"(F8.2)", 12.345, "   12.35"},                                // 12.345 is stored as 12.34500000000000064
+        {"(F7.2)", 9.999, "  10.00"},                                  // rounding adds a digit
+        {"(F6.4)", -0.00001, "-.0000"},  // a negative value rounding to zero keeps its sign
+        {"(F7.4)", -0.00004, " -.0000"}, {"(F3.0)", 7.0, " 7."},
+        {"(F3.0)", 0.25, " 0."},  // no decimals: the zero stays
+        {"(F9.1)", 456.78, "    456.8"}, {"(F13.0)", 1e11, "100000000000."},
     };
     expectFields(cases);
 }
 
 TEST(WriteF, TiesOnExactBinaryValuesRoundToEven) {
     const RealCase cases[] = {
-        {"(F4.2)", 0.125, " .12"},
-        {"(F4.2)", 0.375, " .38"},
-        {"(F4.2)", -0.625, "-.62"},
-        {"(F3.0)", 2.5, " 2."},
-        {"(F3.0)", 3.5, " 4."},
-        {"(F3.0)", 0.5, " 0."},
-        {"(F5.1)", 0.25, "   .2"},
-        {"(F5.1)", 0.75, "   .8"},
-        {"(1PF4.1)", 0.125, " 1.2"},        // 1P shows 1.25, a tie, after the shift
+        {"(F4.2)", 0.125, " .12"},   {"(F4.2)", 0.375, " .38"}, {"(F4.2)", -0.625, "-.62"}, {"(F3.0)", 2.5, " 2."},
+        {"(F3.0)", 3.5, " 4."},      {"(F3.0)", 0.5, " 0."},    {"(F5.1)", 0.25, "   .2"},  {"(F5.1)", 0.75, "   .8"},
+        {"(1PF4.1)", 0.125, " 1.2"},  // 1P shows 1.25, a tie, after the shift
     };
     expectFields(cases);
 }
 
 TEST(WriteF, StarsWhenTooWideOrNotFinite) {
     const RealCase cases[] = {
-        {"(F9.4)", 123456.7, "*********"},
-        {"(F4.2)", 9.999, "****"},
-        {"(F5.4)", -0.5, "*****"},          // -.5000 needs six
-        {"(F8.3)", 1e300, "********"},
-        {"(F6.2)", kInf, "******"},
-        {"(F6.2)", -kInf, "******"},
+        {"(F9.4)", 123456.7, "*********"}, {"(F4.2)", 9.999, "****"},  {"(F5.4)", -0.5, "*****"},  // -.5000 needs six
+        {"(F8.3)", 1e300, "********"},     {"(F6.2)", kInf, "******"}, {"(F6.2)", -kInf, "******"},
         {"(F6.2)", kNaN, "******"},
     };
     expectFields(cases);
 }
 
 TEST(WriteF, ScaleFactorMultipliesByPowersOfTen) {
-    const RealCase cases[] = {
-        {"(1PF6.1)", 1.234, "  12.3"},
-        {"(2PF8.2)", 0.0123, "    1.23"},
-        {"(1PF6.2)", 0.0123, "   .12"},
-        {"(-1PF8.2)", 123.0, "   12.30"},
-        {"(1PE10.3,0PF6.2)", 0.0, " 0.000E+00"},  // only the first field: no second value
-    };
+    const RealCase
+        cases[] =
+            {
+                {"(1PF6.1)", 1.234, "  12.3"},           {"(2PF8.2)", 0.0123, "    1.23"},
+                {"(1PF6.2)", 0.0123, "   .12"},          {"(-1PF8.2)", 123.0, "   12.30"},
+                {"(1PE10.3,0PF6.2)", 0.0, " 0.000E+00"},  // only the first field: no second value
+            };
     expectFields(cases);
 }
 
@@ -115,10 +97,10 @@ TEST(WriteE, ExponentForms) {
         {"(E12.5)", 0.0, "  .00000E+00"},
         {"(E12.5)", 1.0, "  .10000E+01"},
         {"(E10.3)", 0.99996, "  .100E+01"},
-        {"(E11.5)", 1e100, " .10000+101"},           // three exponent digits replace the E
+        {"(E11.5)", 1e100, " .10000+101"},  // three exponent digits replace the E
         {"(E11.5)", -1.2345e-101, "-.12345-100"},
         {"(E12.5)", 1.2345e-99, "  .12345E-98"},
-        {"(E8.1)", 0.25, "  .2E+00"},                // ties to even
+        {"(E8.1)", 0.25, "  .2E+00"},  // ties to even
         {"(E8.1)", 0.75, "  .8E+00"},
         {"(1PE11.4)", -12.345, "-1.2345E+01"},
         {"(1PE11.4)", 0.0, " 0.0000E+00"},
@@ -171,8 +153,7 @@ TEST(Write, SlashesEndRecords) {
     EXPECT_EQ(written("(1X,'INPUT ERROR---UNITS OF CONCENTRATION ARE NOT KNOWN',/ //)"),
               " INPUT ERROR---UNITS OF CONCENTRATION ARE NOT KNOWN\n\n\n\n");
     // A page head: the digit 1 in column 1, the 80-column title, two empty lines.
-    EXPECT_EQ(written("(1H1,(A80),//)", layout::Text<80>("SAMPLE 1")),
-              "1SAMPLE 1" + std::string(72, ' ') + "\n\n\n");
+    EXPECT_EQ(written("(1H1,(A80),//)", layout::Text<80>("SAMPLE 1")), "1SAMPLE 1" + std::string(72, ' ') + "\n\n\n");
 }
 
 TEST(Write, ValuesRunningOutStopAtTheNextDataEditOrColon) {
@@ -188,16 +169,15 @@ TEST(Write, SixteenFieldsToARecord) {
     for (int k = 0; k < 20; ++k) keys[k] = k + 1;
     std::string sixteen;
     for (int k = 1; k <= 16; ++k) sixteen += (k < 10 ? "    " : "   ") + std::to_string(k);
-    EXPECT_EQ(written("(16(I5:))", std::span<const std::int32_t>(keys, 20)),
-              sixteen + "\n   17   18   19   20\n");
+    EXPECT_EQ(written("(16(I5:))", std::span<const std::int32_t>(keys, 20)), sixteen + "\n   17   18   19   20\n");
     EXPECT_EQ(written("(16(I5:))", std::span<const std::int32_t>(keys, 16)), sixteen + "\n");
     EXPECT_EQ(written("(16(I5:))", std::span<const std::int32_t>(keys, 0)), "\n");
     EXPECT_EQ(written("(16(I5:))"), "\n");
 }
 
 TEST(Write, ReversionToTheLastOuterGroupKeepsItsRepeatCount) {
-    EXPECT_EQ(written("(A4,2(I3,1X))", "KEY", std::int32_t{1}, std::int32_t{2}, std::int32_t{3},
-                      std::int32_t{4}, std::int32_t{5}),
+    EXPECT_EQ(written("(A4,2(I3,1X))", "KEY", std::int32_t{1}, std::int32_t{2}, std::int32_t{3}, std::int32_t{4},
+                      std::int32_t{5}),
               " KEY  1   2 \n  3   4 \n  5 \n");
     EXPECT_EQ(written("(2I2)", std::int32_t{1}, std::int32_t{2}, std::int32_t{3}), " 1 2\n 3\n");
 }
@@ -211,8 +191,7 @@ TEST(Write, ScaleFactorStaysInForceForTheWholeWrite) {
     layout::write(sink, l, 1.0, 1.0);
     layout::write(sink, l, 1.0);
     EXPECT_EQ(sink.text(), "  1.00 1.000E+00\n  1.00\n");
-    EXPECT_EQ(written("(1PE13.6,5X,'TDS = '0PF9.1,'MG/L')", 1234.5, 456.78),
-              " 1.234500E+03     TDS =     456.8MG/L\n");
+    EXPECT_EQ(written("(1PE13.6,5X,'TDS = '0PF9.1,'MG/L')", 1234.5, 456.78), " 1.234500E+03     TDS =     456.8MG/L\n");
 }
 
 TEST(Write, BackslashLeavesTheLineOpen) {

@@ -23,9 +23,12 @@ public:
         if (fs::exists(path_)) before_ = support::readFile(path_);
     }
     ~ManifestKept() {
-        if (before_) support::writeFile(path_, *before_);
-        else fs::remove(path_);
+        if (before_)
+            support::writeFile(path_, *before_);
+        else
+            fs::remove(path_);
     }
+
 private:
     fs::path path_ = buildDir() / "install_manifest.txt";
     std::optional<std::string> before_;
@@ -38,11 +41,10 @@ std::set<std::string> expectedFiles() {
         files.insert(std::string("./usr/bin/") + program);
         files.insert(std::string("./usr/share/man/man1/") + program + ".1");
     }
-    for (const auto& [folder, into] : {std::pair{"docs", "./usr/share/doc/zelkor/"},
-                                       std::pair{"examples", "./usr/share/doc/zelkor/examples/"}})
+    for (const auto& [folder, into] :
+         {std::pair{"docs", "./usr/share/doc/zelkor/"}, std::pair{"examples", "./usr/share/doc/zelkor/examples/"}})
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(support::sourceFile(folder)))
-            if (e.is_regular_file())
-                files.insert(into + fs::relative(e.path(), support::sourceFile(folder)).string());
+            if (e.is_regular_file()) files.insert(into + fs::relative(e.path(), support::sourceFile(folder)).string());
     return files;
 }
 
@@ -73,13 +75,16 @@ std::string seawaterReport(const fs::path& folder, const std::string& program, b
 
 TEST(DebianPackage, HoldsTheInstalledFilesAndItsZelkorRunsFromAnyFolder) {
     for (const char* tool : {"cpack", "dpkg", "dpkg-deb"})
-        if (!packagetest::onPath(tool)) GTEST_SKIP() << tool << " is not installed, so the Debian package is not checked";
+        if (!packagetest::onPath(tool))
+            GTEST_SKIP() << tool << " is not installed, so the Debian package is not checked";
     const fs::path dir = support::scratchDir("debian-package");
     {
         const ManifestKept kept;
-        const support::ProgramRun r = support::runCommand(
-            dir, {"cpack", "-G", "DEB", "--config", (buildDir() / "CPackConfig.cmake").string(), "-B", (dir / "out").string()},
-            "", 240);
+        const support::ProgramRun r =
+            support::runCommand(dir,
+                                {"cpack", "-G", "DEB", "--config", (buildDir() / "CPackConfig.cmake").string(), "-B",
+                                 (dir / "out").string()},
+                                "", 240);
         ASSERT_EQ(r.status, 0) << r.out << r.err;
     }
     std::string architecture = support::runCommand(dir, {"dpkg", "--print-architecture"}, "").out;

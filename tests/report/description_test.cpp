@@ -26,8 +26,7 @@ TEST_F(Description, StrontiumCarbonateCountsOnceInTotalCarbonate) {
     species(97, "SRCO3", 0, 147.63, 0.001, 0.001);
     zelkor::print(s);
     EXPECT_EQ(lineStarting(" PE CALC S"), " PE CALC S =  100.000                          CO2 TOT =  1.000000E-03");
-    EXPECT_EQ(lineStarting(" TOT ALK"),
-              " TOT ALK =  2.000E+00 MEQ                      CARB ALK =  2.000E+00 MEQ");
+    EXPECT_EQ(lineStarting(" TOT ALK"), " TOT ALK =  2.000E+00 MEQ                      CARB ALK =  2.000E+00 MEQ");
 }
 
 TEST_F(Description, AlkalinitiesWeighTheirSpecies) {
@@ -35,8 +34,7 @@ TEST_F(Description, AlkalinitiesWeighTheirSpecies) {
     //   = (1 + 2 + 4 - 1 - 2) * 0.1 meq = 0.4 meq. Carbonate: 7 + 2 * 18 = 0.3 meq.
     for (int k : {7, 18, 54, 64, 96}) species(k, "X", 0, 1, 0.0001, 0.0001);
     zelkor::print(s);
-    EXPECT_EQ(lineStarting(" TOT ALK"),
-              " TOT ALK =  4.000E-01 MEQ                      CARB ALK =  3.000E-01 MEQ");
+    EXPECT_EQ(lineStarting(" TOT ALK"), " TOT ALK =  4.000E-01 MEQ                      CARB ALK =  3.000E-01 MEQ");
 }
 
 // The computed sums are per kilogram of solution, the charge balance per

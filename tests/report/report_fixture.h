@@ -118,9 +118,7 @@ protected:
     }
 
     // The title record as written by A80: a blank, then 80 columns.
-    static std::string titleLine(const std::string& title) {
-        return " " + title + std::string(80 - title.size(), ' ');
-    }
+    static std::string titleLine(const std::string& title) { return " " + title + std::string(80 - title.size(), ' '); }
 };
 
 }  // namespace reporttest

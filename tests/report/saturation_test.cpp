@@ -59,7 +59,8 @@ TEST_F(Saturation, FullShortAndOmittedLines) {
         // D = 75.5: the ratio would be too large.
         {"D of 75.5", 1e19, 1e19, -37.5, 0, "  59 NAHCOLIT                       38.000  -37.500              75.500"},
         {"log IAP 40", 1e20, 1e20, 0, 0, "  59 NAHCOLIT                       40.000     .000              40.000"},
-        {"constant out of range", 1e-3, 1e-3, -1, 1, "  59 NAHCOLIT                       -6.000   -1.000              -5.000"},
+        {"constant out of range", 1e-3, 1e-3, -1, 1,
+         "  59 NAHCOLIT                       -6.000   -1.000              -5.000"},
         // An absent species: -20000 + 0 is far below -5000.
         {"absent sodium", 0, 1e-3, -1, 0, ""},
     };
@@ -142,8 +143,8 @@ TEST_F(Saturation, OutOfRangePeWarnsOnlyWithAPeSource) {
     s.sample.PECALC = 1;
     zelkor::sat(s);
     EXPECT_EQ(s.report.DISREGARDED, 1);
-    EXPECT_EQ(tableKeys(), unrestrictedKeysWithout({107, 108, 109, 110, 111, 112, 113, 114, 115, 119,
-                                                    120, 173, 174, 175, 177}));
+    EXPECT_EQ(tableKeys(),
+              unrestrictedKeysWithout({107, 108, 109, 110, 111, 112, 113, 114, 115, 119, 120, 173, 174, 175, 177}));
     std::vector<std::string> expected = {
         "",
         "",
@@ -152,8 +153,8 @@ TEST_F(Saturation, OutOfRangePeWarnsOnlyWithAPeSource) {
         " AND THE FOLLOWING MINERAL REACTIONS HAVE BEEN DISREGARDED",
         "",
     };
-    for (const char* name : {"RX107", "RX108", "RX109", "RX110", "RX111", "RX112", "RX113", "RX114",
-                             "RX115", "RX119", "RX120", "RX173", "RX174", "RX175", "RX177"})
+    for (const char* name : {"RX107", "RX108", "RX109", "RX110", "RX111", "RX112", "RX113", "RX114", "RX115", "RX119",
+                             "RX120", "RX173", "RX174", "RX175", "RX177"})
         expected.push_back(std::string(21, ' ') + name + "   ");
     const std::vector<std::string> got = lines();
     ASSERT_GE(got.size(), expected.size());

@@ -24,20 +24,20 @@ using Script = std::vector<std::string>;
 Script everyMenu() {
     Script s;
     auto say = [&s](std::initializer_list<const char*> lines) { s.insert(s.end(), lines.begin(), lines.end()); };
-    say({"3", "31", "2", "32", "1", "33", "0", "0"});                      // required information
+    say({"3", "31", "2", "32", "1", "33", "0", "0"});  // required information
     say({"4", "410", "1.025", "420", "18.5", "430", "7.8", "440", "400 1290 10770 399 19354 2712", "450",
-         "142 6.4 0.002 0.06 7.9 1.3", "0"});                               // required data
-    say({"5", "51", "0.4", "54", "7.5", "55", "2", "0"});                  // redox
-    say({"6", "61", "0.5", "69", "0.02", "0"});                            // optional data
-    say({"2", "21", "1,2,0,0", "22"});                                      // options: sections, error check
-    say({"23", "1", "5", "1", "6", "0"});                                   // species list
-    say({"24", "1", "40", "0"});                                            // saturation list
-    say({"25", "252", "0.5", "0"});                                         // convergence criteria
-    say({"26", "1", "12", "-5.5", "0"});                                    // enthalpies
-    say({"27", "1", "40", "-8.25", "0"});                                   // log K values
-    say({"28", "3", "13", "1 2 3", "4 5 6", "0"});                          // log K coefficients
-    say({"0"});                                                             // options back to the master menu
-    say({"1", "0"});                                                        // display, back to the master menu
+         "142 6.4 0.002 0.06 7.9 1.3", "0"});              // required data
+    say({"5", "51", "0.4", "54", "7.5", "55", "2", "0"});  // redox
+    say({"6", "61", "0.5", "69", "0.02", "0"});            // optional data
+    say({"2", "21", "1,2,0,0", "22"});                     // options: sections, error check
+    say({"23", "1", "5", "1", "6", "0"});                  // species list
+    say({"24", "1", "40", "0"});                           // saturation list
+    say({"25", "252", "0.5", "0"});                        // convergence criteria
+    say({"26", "1", "12", "-5.5", "0"});                   // enthalpies
+    say({"27", "1", "40", "-8.25", "0"});                  // log K values
+    say({"28", "3", "13", "1 2 3", "4 5 6", "0"});         // log K coefficients
+    say({"0"});                                            // options back to the master menu
+    say({"1", "0"});                                       // display, back to the master menu
     return s;
 }
 
@@ -45,8 +45,8 @@ struct Session {
     std::string name;
     Script script;
     std::map<std::string, std::string> files;  // the folder before the session
-    std::string edited;                         // the file the session writes when closed
-    std::size_t closedAfter;                    // lines answered when the file has been written
+    std::string edited;                        // the file the session writes when closed
+    std::size_t closedAfter;                   // lines answered when the file has been written
 };
 
 std::string example(const std::string& name) { return support::readFile(support::sourceFile("examples/" + name)); }

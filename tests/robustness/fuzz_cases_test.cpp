@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> inputsFor(const std::string& target) {
     std::vector<fs::path> out;
-    for (const fs::path& dir : {support::sourceFile("fuzz/corpus/" + target),
-                                support::sourceFile("tests/robustness/cases/" + target)}) {
+    for (const fs::path& dir :
+         {support::sourceFile("fuzz/corpus/" + target), support::sourceFile("tests/robustness/cases/" + target)}) {
         if (!fs::is_directory(dir)) continue;
         for (const auto& e : fs::directory_iterator(dir))
             if (e.is_regular_file()) out.push_back(e.path());

@@ -47,10 +47,11 @@ struct Memcheck : ::testing::Test {
     // Runs the program under memcheck; any error or leak makes its status 99.
     support::ProgramRun memcheck(const std::string& program, const std::string& input) {
         const fs::path wrapper = tools / (program + "-memcheck");
-        support::writeFile(wrapper, "#!/bin/sh\nexec valgrind -q --error-exitcode=99 --leak-check=full "
-                                    "--show-leak-kinds=definite,indirect,possible "
-                                    "--errors-for-leak-kinds=definite,indirect,possible --track-origins=yes '" +
-                                        support::binary(program) + "'\n");
+        support::writeFile(wrapper,
+                           "#!/bin/sh\nexec valgrind -q --error-exitcode=99 --leak-check=full "
+                           "--show-leak-kinds=definite,indirect,possible "
+                           "--errors-for-leak-kinds=definite,indirect,possible --track-origins=yes '" +
+                               support::binary(program) + "'\n");
         ::chmod(wrapper.c_str(), 0755);
         return support::runIn(dir, wrapper.string(), input, 240);
     }

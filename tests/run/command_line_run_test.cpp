@@ -51,9 +51,10 @@ TEST_F(CommandLineRun, TheReportGoesWhereTheDialoguePutsItUnlessNamed) {
     support::ProgramRun r = zelkor({"TEST.DAT"});
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(file("TEST.OUT"), dialogue);
-    const std::string framed = "          NAME THE INPUT DATA FILE TO BE USED FOR THIS RUN:\n"
-                               "          OUTPUT WILL APPEAR IN A FILE NAMED     TEST.OUT.\n" +
-                               r.out + "Stop - Program terminated.\n";
+    const std::string framed =
+        "          NAME THE INPUT DATA FILE TO BE USED FOR THIS RUN:\n"
+        "          OUTPUT WILL APPEAR IN A FILE NAMED     TEST.OUT.\n" +
+        r.out + "Stop - Program terminated.\n";
     EXPECT_EQ(framed, typed);
     EXPECT_EQ(r.err, "");
 
@@ -123,20 +124,26 @@ TEST_F(CommandLineRun, EveryExitStatus) {
         {{"-q", "GOOD.DAT"}, 0, ""},
         {{"-q", "EMPTY.DAT"}, 0, ""},
         {{"-q", "-j", "2", "MIXED.DAT"}, 3, ""},
-        {{"-q", "MISSING.DAT"}, 1,
+        {{"-q", "MISSING.DAT"},
+         1,
          "     ERROR ON OPENING FILE MISSING.DAT.\n     PERHAPS THE FILENAME WAS MISTYPED -- TRY AGAIN.\n"},
         {{"-q", "FOLDER.IN", "-o", "F.OUT"}, 1, "     ERROR ON READING FILE FOLDER.IN.\n"},
         {{"-q", "BLOCKED.DAT"}, 1, "     ERROR ON CREATING FILE BLOCKED.OUT.\n"},
-        {{"-q", "GOOD.DAT", "-o", "GOOD.DAT"}, 1,
+        {{"-q", "GOOD.DAT", "-o", "GOOD.DAT"},
+         1,
          "     ERROR --- THE REPORT FILE GOOD.DAT WOULD REPLACE THE INPUT FILE.\n"},
         {{"-q", "GOOD.DAT", "-o", "/dev/full"}, 1, "     ERROR ON WRITING FILE /dev/full.\n"},
-        {{"-j", "0", "GOOD.DAT"}, 2,
+        {{"-j", "0", "GOOD.DAT"},
+         2,
          "zelkor: the number of jobs must be a whole number from 1 to 1024, not '0'\n" + kUsage},
-        {{"--jobs", "many", "GOOD.DAT"}, 2,
+        {{"--jobs", "many", "GOOD.DAT"},
+         2,
          "zelkor: the number of jobs must be a whole number from 1 to 1024, not 'many'\n" + kUsage},
         {{"-z", "GOOD.DAT"}, 2, "zelkor: unknown option '-z'\n" + kUsage},
         {{"GOOD.DAT", "--output"}, 2, "zelkor: option '--output' needs a value\n" + kUsage},
-        {{"GOOD.DAT", "MIXED.DAT"}, 2, "zelkor: more than one input file given ('GOOD.DAT' and 'MIXED.DAT')\n" + kUsage},
+        {{"GOOD.DAT", "MIXED.DAT"},
+         2,
+         "zelkor: more than one input file given ('GOOD.DAT' and 'MIXED.DAT')\n" + kUsage},
         {{"-q"}, 2, "zelkor: no input file given\n" + kUsage},
     };
     for (const Case& c : cases) {

@@ -102,8 +102,8 @@ TEST(CommandLine, WrongCommandLinesSayWhy) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndExitStatus) {
     const std::string_view help = zelkor::helpText();
-    for (std::string_view s : {"-o, --output FILE", "-d, --database FILE", "-j, --jobs N", "-q, --quiet",
-                               "-h, --help", "--version", "  0  ", "  1  ", "  2  ", "  3  "})
+    for (std::string_view s : {"-o, --output FILE", "-d, --database FILE", "-j, --jobs N", "-q, --quiet", "-h, --help",
+                               "--version", "  0  ", "  1  ", "  2  ", "  3  "})
         EXPECT_NE(help.find(s), std::string_view::npos) << s;
     EXPECT_EQ(zelkor::usableCores() >= 1, true);
 }

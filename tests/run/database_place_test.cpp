@@ -61,9 +61,11 @@ TEST_F(DatabasePlace, AMovedInstallationFindsItsOwnCopyOrNamesWhereItLooked) {
               "     ERROR ON OPENING FILE ZELKOR.DAT.\n"
               "     THE THERMOCHEMICAL DATABASE WAS LOOKED FOR IN:\n"
               "          ./ZELKOR.DAT\n"
-              "          " + installed + "\n"
-              "Stop - Program terminated.\n"
-              "\n---- report ----\n");
+              "          " +
+                  installed +
+                  "\n"
+                  "Stop - Program terminated.\n"
+                  "\n---- report ----\n");
 
     fs::create_directories(prefix / "share" / "zelkor");
     fs::copy_file(bundled, installed);
@@ -78,7 +80,9 @@ TEST_F(DatabasePlace, AMissingNamedDatabaseIsNotReplacedByTheInstalledOne) {
     const std::string out = run(support::binary("zelkor"), 1);
     EXPECT_NE(out.find("     THE THERMOCHEMICAL DATABASE WAS LOOKED FOR IN:\n"
                        "          ./ZELKOR.DAT\n"
-                       "          " + missing + "\n"
+                       "          " +
+                       missing +
+                       "\n"
                        "Stop - Program terminated.\n"),
               std::string::npos)
         << out;

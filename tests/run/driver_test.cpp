@@ -66,12 +66,14 @@ TEST_F(Run, TheReportIsNamedAfterTheStem) {
 // the file of the cut name is never run, and no report is written.
 TEST_F(Run, ANameLongerThanTheDialogueReadsIsRefused) {
     database();
-    support::writeFile(dir / "LONGERNAME1", spine::sample("NOT THIS ONE", spine::parameterRecord(25, 7, spine::kQuiet)));
+    support::writeFile(dir / "LONGERNAME1",
+                       spine::sample("NOT THIS ONE", spine::parameterRecord(25, 7, spine::kQuiet)));
     for (const std::string typed : {"LONGERNAME12345", "LONGERNAME1 X"}) {
         SCOPED_TRACE(typed);
         const support::ProgramRun r = zelkor(typed);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.out, kPrompt + "\n" + "     ERROR --- THE FILE NAME IS LONGER THAN 11 CHARACTERS.\n" + kStop + "\n");
+        EXPECT_EQ(r.out,
+                  kPrompt + "\n" + "     ERROR --- THE FILE NAME IS LONGER THAN 11 CHARACTERS.\n" + kStop + "\n");
         EXPECT_FALSE(fs::exists(dir / "LONGERNA.OUT"));
     }
 }
@@ -210,11 +212,10 @@ TEST_F(Run, IterationsRunAtLeastTwiceAndAtMost25Times) {
     // Nothing to balance: converged at once, yet iterated a second time.
     const std::string quick = spine::sample("QUICK", spine::parameterRecord(25, 7, spine::kQuiet));
     // Chloride and sulfate with negative criteria never pass the convergence test.
-    const std::string endless = "ENDLESS\n" + spine::parameterRecord(25, 7, spine::kQuiet) +
-                                spine::concentrationRecord({0, 0, 0, 0, 1, 1}) +
-                                spine::concentrationRecord({0, 0, 0, 0, 0, 0}) +
-                                optionRecord("EROR", {{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}}) +
-                                spine::endRecord();
+    const std::string endless =
+        "ENDLESS\n" + spine::parameterRecord(25, 7, spine::kQuiet) + spine::concentrationRecord({0, 0, 0, 0, 1, 1}) +
+        spine::concentrationRecord({0, 0, 0, 0, 0, 0}) +
+        optionRecord("EROR", {{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}}) + spine::endRecord();
     support::writeFile(dir / "TEST.DAT", quick + endless);
     const support::ProgramRun r = zelkor("TEST.DAT");
     EXPECT_EQ(r.status, 3);  // a sample did not converge
@@ -295,7 +296,8 @@ TEST_F(Run, ASampleRejectedByTheIterationGetsNoConvergenceLines) {
     const std::string report = file("TEST.OUT");
     EXPECT_EQ(spine::countLines(report, "  WARNING---ACTIVITY OF WATER IS NOT POSITIVE"), 1);
     EXPECT_EQ(spine::countLines(report, "    CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,"), 0);
-    EXPECT_GE(spine::findLineWith(report, "PLAIN WATER"), spine::findLine(report, "  WARNING---ACTIVITY OF WATER IS NOT POSITIVE"));
+    EXPECT_GE(spine::findLineWith(report, "PLAIN WATER"),
+              spine::findLine(report, "  WARNING---ACTIVITY OF WATER IS NOT POSITIVE"));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void writeSamples(const fs::path& path, long samples) {
 TEST(FlatMemory, AMillionLinesPeakWhereAThousandDo) {
     const fs::path dir = support::scratchDir("flat-memory");
     fs::copy_file(support::sourceFile("data/ZELKOR.DAT"), dir / "ZELKOR.DAT");
-    writeSamples(dir / "SMALL.IN", 200);       // five lines a sample
+    writeSamples(dir / "SMALL.IN", 200);  // five lines a sample
     writeSamples(dir / "LARGE.IN", 200'000);
     ASSERT_GT(fs::file_size(dir / "LARGE.IN"), 80'000'000u);
     const std::vector<std::string> options{"-q", "-j", "4", "-o", "/dev/null"};

@@ -43,8 +43,7 @@ RunText runOf(const std::string& input, int jobs, zelkor::SampleHook* hook = nul
     s->files.report = &report;
     s->files.console = &console;
     s->files.INFILE.set("VARIED.IN");
-    const zelkor::RunOutcome outcome =
-        jobs == 0 ? zelkor::runSamples(*s, hook) : zelkor::runPipeline(*s, jobs, hook);
+    const zelkor::RunOutcome outcome = jobs == 0 ? zelkor::runSamples(*s, hook) : zelkor::runPipeline(*s, jobs, hook);
     return {report.text(), console.text(), outcome};
 }
 
@@ -103,7 +102,8 @@ public:
                 std::to_string(static_cast<int>(end)) + " " + std::to_string(text.size() - reported_) + "\n";
         reported_ = text.size();
         // Values the sample computed, as a library would collect them.
-        if (end == zelkor::SampleEnd::Converged) seen += std::to_string(s.sp.MU) + " " + std::to_string(s.sp.ITER) + "\n";
+        if (end == zelkor::SampleEnd::Converged)
+            seen += std::to_string(s.sp.MU) + " " + std::to_string(s.sp.ITER) + "\n";
     }
     std::string seen;
 
@@ -181,7 +181,8 @@ TEST(ParallelRun, TheProgramWritesTheSameReportOnOneAndEightThreads) {
     support::writeFile(dir / "VARIED.IN", parallel::variedInput(500));
     const std::string zelkor = support::binary("zelkor");
     const support::ProgramRun one = support::runCommand(dir, {zelkor, "-j", "1", "-o", "ONE.OUT", "VARIED.IN"}, "");
-    const support::ProgramRun eight = support::runCommand(dir, {zelkor, "-o", "EIGHT.OUT", "VARIED.IN", "--jobs=8"}, "");
+    const support::ProgramRun eight =
+        support::runCommand(dir, {zelkor, "-o", "EIGHT.OUT", "VARIED.IN", "--jobs=8"}, "");
     EXPECT_EQ(one.status, 3);
     EXPECT_EQ(eight.status, 3);
     EXPECT_EQ(one.err, "");
@@ -198,8 +199,8 @@ TEST(ParallelRun, TheProgramWritesTheSameReportOnOneAndEightThreads) {
 TEST(ParallelRun, ALineTooLongPartWayEndsEveryRunAtTheSamePlace) {
     const fs::path dir = support::scratchDir("parallel-long-line");
     support::writeFile(dir / "ZELKOR.DAT", bundledDatabase());
-    support::writeFile(dir / "CUT.IN", parallel::variedInput(150) + std::string(70000, 'X') + "\n" +
-                                           parallel::variedInput(20));
+    support::writeFile(dir / "CUT.IN",
+                       parallel::variedInput(150) + std::string(70000, 'X') + "\n" + parallel::variedInput(20));
     const std::string zelkor = support::binary("zelkor");
     const support::ProgramRun one = support::runCommand(dir, {zelkor, "-j", "1", "-o", "ONE.OUT", "CUT.IN"}, "");
     const support::ProgramRun six = support::runCommand(dir, {zelkor, "-j", "6", "-o", "SIX.OUT", "CUT.IN"}, "");

@@ -37,7 +37,7 @@ inline std::string variedSample(int k) {
     }
     Parameters p;
     p.temp = k % 31 == 5 ? 95 : d.next(2, 40);
-    p.ph = k % 37 == 11 ? 1.5 : d.next(6.2, 8.6);  // pH 1.5 fails the data checks
+    p.ph = k % 37 == 11 ? 1.5 : d.next(6.2, 8.6);   // pH 1.5 fails the data checks
     const int units = k % 41 == 3 ? 7 : d.pick(4);  // 7: units not known, rejected
     const int pe = k % 10 == 0 ? 4 : d.pick(4);
     p.eh = pe == 1 || d.pick(3) == 0 ? d.next(0.05, 0.45) : 99;
@@ -48,9 +48,8 @@ inline std::string variedSample(int k) {
     const bool iterations = k % 9 == 4;
     const bool ratios = d.pick(2) == 0;
     const bool saturation = k % 5 != 2;
-    p.codes = std::to_string(units) + std::to_string(d.pick(3)) + std::to_string(pe) + "0" +
-              (dataList ? "0" : "1") + (iterations ? "0" : "1") + (ratios ? "0" : "1") + (saturation ? "0" : "1") +
-              std::to_string(d.pick(2));
+    p.codes = std::to_string(units) + std::to_string(d.pick(3)) + std::to_string(pe) + "0" + (dataList ? "0" : "1") +
+              (iterations ? "0" : "1") + (ratios ? "0" : "1") + (saturation ? "0" : "1") + std::to_string(d.pick(2));
     const bool lists = k % 7 == 3;
     p.nsrest = lists ? 4 : 0;
     p.nmrest = lists ? 3 : 0;
@@ -80,8 +79,9 @@ inline std::string variedSample(int k) {
     if (k % 23 == 9) text += option("TABL", {{41 + k % 60, d.next(-12, 2)}});
     if (k % 29 == 14) {
         const int reaction = k % 2 == 0 ? 13 : 45 + k % 30;  // an existing expression, or a new one
-        text += option("LOGK", {{reaction, d.next(-3, 3)}, {0, d.next(-0.01, 0.01)}, {0, d.next(-800, 800)},
-                                {0, 0}, {0, 0}, {0, 0}});
+        text += option(
+            "LOGK",
+            {{reaction, d.next(-3, 3)}, {0, d.next(-0.01, 0.01)}, {0, d.next(-800, 800)}, {0, 0}, {0, 0}, {0, 0}});
     }
     return text + kEndRecord;
 }

@@ -107,9 +107,9 @@ TEST(RedoxGates, IronRunsThroughTheElectron) {
     sp.AE = 0.01;
     sp.AH2O = 0.99;
     sp.AHINV = 1e7;
-    K(1) = 1e-3;    // R9 = K1 / (0.5 * 0.01) = 0.2
-    K(3) = 1e-9;    // R11 = w K3 H = 0.0099
-    K(103) = 1e-16; // R77 = (H w)^2 K103 / e = 0.9801
+    K(1) = 1e-3;     // R9 = K1 / (0.5 * 0.01) = 0.2
+    K(3) = 1e-9;     // R11 = w K3 H = 0.0099
+    K(103) = 1e-16;  // R77 = (H w)^2 K103 / e = 0.9801
     zelkor::ironBalance(t.s);
     const double m8 = 1e-4 / (1 + 0.6 * (0.2 + 0.0099 + 0.9801));
     expectRel(sp.M(8), m8);
@@ -148,11 +148,11 @@ TEST(RedoxGates, ManganeseUsesMolalityTimesCoefficientAndLogKSpecies) {
     sp.TOT(Total::Manganese) = 1e-5;
     sp.M(5) = 0.01;
     sp.GAMMA(5) = 0.9;
-    sp.ACT(5) = 0.5;  // a stale chloride activity that must not be used
-    s.derived.KT(159) = 10;        // R103 = 0.01 * 0.9 * 10 = 0.09
-    s.derived.LOGKT(168) = -60;    // x = -60 + 8 * 7 = -4: R112 = 1E-4
-    s.derived.LOGKT(169) = -100;   // x = -44 < -38: R113 = 0
-    s.derived.KT(171) = 1e-20;     // R115 = w^2 K / (a(64)^3 * 2) = 5
+    sp.ACT(5) = 0.5;              // a stale chloride activity that must not be used
+    s.derived.KT(159) = 10;       // R103 = 0.01 * 0.9 * 10 = 0.09
+    s.derived.LOGKT(168) = -60;   // x = -60 + 8 * 7 = -4: R112 = 1E-4
+    s.derived.LOGKT(169) = -100;  // x = -44 < -38: R113 = 0
+    s.derived.KT(171) = 1e-20;    // R115 = w^2 K / (a(64)^3 * 2) = 5
     zelkor::manganeseBalance(t.s);
     const double m101 = 1e-5 / (1 + 0.09 + 1e-4 + 5);
     expectRel(sp.M(101), m101);

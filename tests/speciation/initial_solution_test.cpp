@@ -111,14 +111,12 @@ struct CheckCase {
 
 // Balance B = 100 (C - A) / (C + A + 1).
 const CheckCase kCheckCases[] = {
-    {3.0, 0, 0, 0, false},   // pH limits pass, B = 0
-    {11.0, 0, 0, 0, false},
-    {2.99, 0, 0, 0, true},
-    {11.01, 0, 0, 0, true},
-    {7.0, 10, 6, 0, false},  // B = 400 / 17 = 23.5
-    {7.0, 10, 5, 0, true},   // B = 500 / 16 = 31.25
-    {7.0, 5, 10, 0, true},   // B = -31.25
-    {2.0, 10, 1, 1, false},  // checks switched off
+    {3.0, 0, 0, 0, false},  // pH limits pass, B = 0
+    {11.0, 0, 0, 0, false}, {2.99, 0, 0, 0, true},
+    {11.01, 0, 0, 0, true}, {7.0, 10, 6, 0, false},  // B = 400 / 17 = 23.5
+    {7.0, 10, 5, 0, true},                           // B = 500 / 16 = 31.25
+    {7.0, 5, 10, 0, true},                           // B = -31.25
+    {2.0, 10, 1, 1, false},                          // checks switched off
 };
 
 TEST(DataChecks, PhRangeAndChargeBalance) {

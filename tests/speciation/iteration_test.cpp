@@ -86,8 +86,7 @@ TEST(Iteration, ZeroTotalsConvergeAtOnceAndPrintTheirLine) {
     EXPECT_EQ(s.sp.NOCONV, 0);
     EXPECT_EQ(s.sp.TOT(Total::Carbonate), 0.0);
     EXPECT_EQ(t.console.text(), "ITERATION   1\n");
-    EXPECT_EQ(t.report.text(),
-              "      1      0.000E+00   0.000E+00   0.000E+00   0.000E+00   0.000E+00  \n");
+    EXPECT_EQ(t.report.text(), "      1      0.000E+00   0.000E+00   0.000E+00   0.000E+00   0.000E+00  \n");
     zelkor::model(s);
     EXPECT_EQ(s.sp.ITER, 2);
     EXPECT_EQ(t.console.text(), "ITERATION   1\nITERATION   2\n");
@@ -215,8 +214,8 @@ TEST(BicarbonateWater, ConvergesToTheHandSolution) {
         const double g18 = std::pow(10.0, -4 * A * sq / (1 + 4.5 * B * sq));
         const double g64 = std::pow(10.0, -A * sq / (1 + 9.0 * B * sq));
         const double g27 = std::pow(10.0, -A * sq / (1 + 3.5 * B * sq));
-        const double g86 = std::pow(10.0, (170.01 / T + 0.0013935 * T - 0.8798) * mu +
-                                              (28.81 / T + 0.0003641 * T - 0.2108) * mu * mu);
+        const double g86 =
+            std::pow(10.0, (170.01 / T + 0.0013935 * T - 0.8798) * mu + (28.81 / T + 0.0003641 * T - 0.2108) * mu * mu);
         const double y = 2e-3 / (H * K69 / g7 + 2 / g18);
         m7 = H * K69 * y / g7;
         m18 = y / g18;

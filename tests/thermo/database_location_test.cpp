@@ -58,7 +58,8 @@ TEST_F(Location, TheFirstPlaceThatHoldsAFileIsRead) {
         SCOPED_TRACE(c.what);
         fs::remove(dir / "ZELKOR.DAT");
         if (c.inCurrentFolder) file("ZELKOR.DAT");
-        const DatabaseLocation found = zelkor::findDatabaseIn(DatabaseSearch{c.explicitPath, c.environment, c.installed});
+        const DatabaseLocation found =
+            zelkor::findDatabaseIn(DatabaseSearch{c.explicitPath, c.environment, c.installed});
         EXPECT_EQ(found.path, c.read);
         EXPECT_EQ(found.lookedIn, c.lookedIn);
     }

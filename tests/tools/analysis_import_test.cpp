@@ -85,9 +85,9 @@ TEST(AnalysisImport, APeSourceWithoutItsMeasurementIsNoted) {
     ASSERT_TRUE(importAnalyses("title,pH,pe source,Eh,DO\nA,7,EH,,\nB,7,EH,0.4,\nC,7,DOX(SATO),,\nD,7,2,,8\n",
                                {2, 0, std::nullopt, 0, false}, r, error))
         << error;
-    EXPECT_EQ(r.notes, (std::vector<std::string>{
-                           "row 2: the pe source is EH but no Eh is given",
-                           "row 4: the pe source is dissolved oxygen but no dissolved oxygen is given"}));
+    EXPECT_EQ(r.notes,
+              (std::vector<std::string>{"row 2: the pe source is EH but no Eh is given",
+                                        "row 4: the pe source is dissolved oxygen but no dissolved oxygen is given"}));
     EXPECT_EQ(r.samples, 4);
 }
 
@@ -125,18 +125,23 @@ TEST(AnalysisImport, ErrorsNameTheRowAndTheColumnAndWriteNothing) {
          "row 2, column \"title\": the title is 81 characters long; a title holds at most 80"},
         {head + std::string(79, 'T') + "\xC3\xA9,2,0,0,7.0,10,20\n",
          "row 2, column \"title\": the title is 81 bytes long; a title holds at most 80"},
-        {head + "A,2,0,0,7.0\n", "row 2, column \"Ca\": the row ends before this column (it has 5 cells, the header 7)"},
+        {head + "A,2,0,0,7.0\n",
+         "row 2, column \"Ca\": the row ends before this column (it has 5 cells, the header 7)"},
         {head + "A,2,0,0,,10,20\n", "row 2, column \"pH\": no value"},
         {head + ",2,0,0,7,10,20\n", "row 2, column \"title\": no value"},
-        {"title,alkalinity option,activity,pH\nA,0,0,7\n", "row 2, column \"units\": no value, and no --units option for every row"},
+        {"title,alkalinity option,activity,pH\nA,0,0,7\n",
+         "row 2, column \"units\": no value, and no --units option for every row"},
         {"title,units,activity,pH\nA,2,0,7\n",
          "row 2, column \"alkalinity option\": no value, and no --alkalinity option for every row"},
-        {head + "A,7,0,0,7.0,10,20\n", "row 2, column \"units\": \"7\" is not one of 0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 MOLE/KG"},
+        {head + "A,7,0,0,7.0,10,20\n",
+         "row 2, column \"units\": \"7\" is not one of 0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 MOLE/KG"},
         {head + "A,2,0,0,7.0,-1,20\n", "row 2, column \"Ca\": a concentration cannot be negative"},
-        {head + "\"A\nB\",2,0,0,7.0,10,20\n", "row 2, column \"title\": the title holds a line break or a control character"},
+        {head + "\"A\nB\",2,0,0,7.0,10,20\n",
+         "row 2, column \"title\": the title holds a line break or a control character"},
         {"title,units,alkalinity option,activity,pH,temperature\nA,2,0,0,7,1000\n",
          "row 2, column \"temperature\": \"1000\" does not fit its field of the input file"},
-        {"title,units,alkalinity option,activity,pH,density\nA,2,0,0,7,0\n", "row 2, column \"density\": a density must be above 0"},
+        {"title,units,alkalinity option,activity,pH,density\nA,2,0,0,7,0\n",
+         "row 2, column \"density\": a density must be above 0"},
         {"title,units,alkalinity option,activity,pH,Ca,calcium\nA,2,0,0,7,1,1\n",
          "row 1, column \"calcium\": the same as column \"Ca\""},
         {"units,pH\n2,7\n", "row 1: no title column"},
@@ -146,8 +151,9 @@ TEST(AnalysisImport, ErrorsNameTheRowAndTheColumnAndWriteNothing) {
         {head + "A,2,0,0,7.0,10,\"20\n", "line 2: a quoted field is not closed"},
         {head, "the table holds no analyses, only its header"},
         {"", "the table is empty: a header row naming the columns is needed"},
-        {"title;pH\nA;7\n", "row 1, column \"title;pH\": unknown column (zelkor-import --help lists the names); "
-                             "the columns seem to be separated by semicolons, but they must be separated by commas"},
+        {"title;pH\nA;7\n",
+         "row 1, column \"title;pH\": unknown column (zelkor-import --help lists the names); "
+         "the columns seem to be separated by semicolons, but they must be separated by commas"},
     };
     for (const Case& c : cases) {
         ImportResult r;
@@ -192,15 +198,17 @@ TEST(AnalysisImport, ALabSheetIsImportedToTheValuesWorkedByHand) {
     EXPECT_EQ(second.substr(243, 12), "  .60964E+02");
     EXPECT_EQ(second.substr(324, 20), "CONC  85  .22134E+01");
     EXPECT_EQ(r.input.substr(162 + 36, 12), "  .50000E-02");
-    EXPECT_EQ(r.notes, std::vector<std::string>{
-                           "5 cells below a detection limit taken as half the limit (not analysed where none is given)"});
+    EXPECT_EQ(r.notes,
+              std::vector<std::string>{
+                  "5 cells below a detection limit taken as half the limit (not analysed where none is given)"});
 
     // The same sheet in mmol/L: the conversions follow the moles.
     ImportOptions molar;
     molar.alkalinity = 0;
     molar.activity = 0;
     molar.alkalinityAs = zelkor_import::AlkalinityAs::CaCO3;
-    ASSERT_TRUE(importAnalyses("title,pH,units,nitrate as N,Alkalinity\nA,7,mmol/l,0.2,1.5\n", molar, r, error)) << error;
+    ASSERT_TRUE(importAnalyses("title,pH,units,nitrate as N,Alkalinity\nA,7,mmol/l,0.2,1.5\n", molar, r, error))
+        << error;
     EXPECT_EQ(r.input.substr(243, 12), "  .30000E+01");
     EXPECT_EQ(r.input.substr(324, 20), "CONC  85  .20000E+00");
 }
@@ -218,7 +226,8 @@ TEST(AnalysisImport, HeaderUnitsAgreeWithTheOptionOrGiveWay) {
     EXPECT_EQ(error, "row 2, column \"Ca [mg/l]\": the header gives the units 2 MG/L, but --units gives 3 PPM");
     // A measurement in its own unit is not a concentration unit.
     options.units = std::nullopt;
-    EXPECT_TRUE(importAnalyses("title,pH,Temperature (°C),units,DO (mg/L)\nA,7,12,ppm,8\n", options, r, error)) << error;
+    EXPECT_TRUE(importAnalyses("title,pH,Temperature (°C),units,DO (mg/L)\nA,7,12,ppm,8\n", options, r, error))
+        << error;
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ std::vector<std::string> tableUnder(const std::vector<std::string>& sample, cons
 // The tokens of the line of the sample that begins (after blanks) with the label.
 std::vector<std::string> lineWith(const std::vector<std::string>& sample, const std::string& label) {
     for (const std::string& l : sample)
-        if (l.find_first_not_of(' ') != std::string::npos && l.compare(l.find_first_not_of(' '), label.size(), label) == 0)
+        if (l.find_first_not_of(' ') != std::string::npos &&
+            l.compare(l.find_first_not_of(' '), label.size(), label) == 0)
             return tokens(l);
     return {};
 }
@@ -73,15 +74,17 @@ std::vector<std::vector<std::string>> rowsOfSample(const std::vector<std::vector
 // The example input files as the editor writes numbers: no zero ahead of the point.
 std::string examplesAsTheEditorWrites() {
     std::string all;
-    for (const support::ExampleFile& f : support::kExampleFiles) all += readFile(sourceFile(std::string("examples/") + f.name));
+    for (const support::ExampleFile& f : support::kExampleFiles)
+        all += readFile(sourceFile(std::string("examples/") + f.name));
     for (std::size_t p; (p = all.find(" 0.")) != std::string::npos;) all.replace(p, 3, "  .");
     return all;
 }
 
 TEST(EndToEnd, TheExampleTableGivesTheExampleInputs) {
     const fs::path dir = support::scratchDir("tables-import");
-    const auto run = runTool(dir, "zelkor-import",
-                             {"--alkalinity", "0", "--activity=0", "--check", sourceFile("examples/analyses.csv").string()});
+    const auto run =
+        runTool(dir, "zelkor-import",
+                {"--alkalinity", "0", "--activity=0", "--check", sourceFile("examples/analyses.csv").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, examplesAsTheEditorWrites());
     EXPECT_EQ(run.err, "zelkor-import: wrote " + std::to_string(support::exampleSamples()) + " samples\n");
@@ -97,8 +100,8 @@ TEST(EndToEnd, TablesHoldTheReportsValues) {
     const auto exported = runTool(dir, "zelkor-export", {"--svg", "chart.svg", "SAMPLES.OUT", "tables"});
     ASSERT_EQ(exported.status, 0) << exported.err;
     const int total = support::exampleSamples();
-    EXPECT_EQ(exported.err, "zelkor-export: " + std::to_string(total) + " samples, " + std::to_string(total) +
-                                " converged\n");
+    EXPECT_EQ(exported.err,
+              "zelkor-export: " + std::to_string(total) + " samples, " + std::to_string(total) + " converged\n");
 
     const auto reportSamples = samplesOf(report);
     ASSERT_EQ(reportSamples.size(), std::size_t(total));
@@ -148,7 +151,8 @@ TEST(EndToEnd, TablesHoldTheReportsValues) {
             ASSERT_GE(t.size(), 8u);
             EXPECT_EQ(rows[i][2], t[0]);
             EXPECT_EQ(rows[i][3], t[1]);
-            for (std::size_t c = 0; c < 6; ++c) EXPECT_EQ(value(rows[i][4 + c]), value(t[t.size() - 6 + c])) << lines[i];
+            for (std::size_t c = 0; c < 6; ++c)
+                EXPECT_EQ(value(rows[i][4 + c]), value(t[t.size() - 6 + c])) << lines[i];
         }
         // Every saturation-index line: full lines end in six numbers, short ones in three.
         const auto satLines = tableUnder(s, "PHASE      IAP");
@@ -191,7 +195,8 @@ TEST(EndToEnd, AnImportErrorWritesNothing) {
     const auto run = runTool(dir, "zelkor-import", {"--alkalinity", "0", "--activity", "0", "-o", "OUT.IN", "bad.csv"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "zelkor-import: bad.csv row 3, column \"Ca\": \"ten\" is not a number\nzelkor-import: nothing written\n");
+    EXPECT_EQ(run.err,
+              "zelkor-import: bad.csv row 3, column \"Ca\": \"ten\" is not a number\nzelkor-import: nothing written\n");
     EXPECT_FALSE(fs::exists(dir / "OUT.IN"));
     EXPECT_FALSE(fs::exists(dir / "OUT.IN.tmp"));
 
@@ -215,12 +220,12 @@ TEST(EndToEnd, ExportFollowsTheReportsStructure) {
     const fs::path dir = support::scratchDir("tables-structure");
     const std::string all =
         // 1: no data list, distribution restricted to 5 and 1, saturation to 19, no ratios.
-        seawater("301010100  2  1", "    5    1\n   19\n") +
-        seawater("901000000  0  0") +                      // 2: units code 9
-        seawater("301000000  0  0", "", "", "  2.000") +   // 3: pH 2 with the data checks on
+        seawater("301010100  2  1", "    5    1\n   19\n") + seawater("901000000  0  0") +  // 2: units code 9
+        seawater("301000000  0  0", "", "", "  2.000") +  // 3: pH 2 with the data checks on
         // 4: convergence criteria of 0: it never converges.
-        seawater("301000000  0  0", "", "EROR     0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00\n") +
-        seawater("301001010  0  0");                       // 5: no iterations, no saturation indices
+        seawater("301000000  0  0", "",
+                 "EROR     0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00\n") +
+        seawater("301001010  0  0");  // 5: no iterations, no saturation indices
     writeFile(dir / "EDGE.IN", all);
     const std::string report = runModel(dir, "EDGE.IN");
     ASSERT_EQ(samplesOf(report).size(), 5u);
@@ -282,7 +287,8 @@ TEST(EndToEnd, WhatIsNotAReportIsRefusedAndNothingWritten) {
     for (const char* name : {"analyses.csv", "SEAWATER.IN", "empty.OUT", "truncated.OUT", "damaged.OUT"}) {
         const auto run = runTool(dir, "zelkor-export", {"--svg", "chart.svg", name, "out"});
         EXPECT_EQ(run.status, 1) << name;
-        EXPECT_EQ(run.err.rfind(std::string("zelkor-export: ") + name + " is not a zelkor report (line ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind(std::string("zelkor-export: ") + name + " is not a zelkor report (line ", 0), 0u)
+            << run.err;
         EXPECT_FALSE(fs::exists(dir / "out")) << name;
         EXPECT_FALSE(fs::exists(dir / "chart.svg")) << name;
     }
@@ -295,7 +301,8 @@ TEST(EndToEnd, MineralsOptionChoosesTheChartsRows) {
     const fs::path dir = support::scratchDir("tables-minerals");
     fs::copy_file(sourceFile("examples/SEAWATER.IN"), dir / "SEAWATER.IN");
     runModel(dir, "SEAWATER.IN");
-    const auto run = runTool(dir, "zelkor-export", {"--svg", "si.svg", "--minerals", "calcite, 19", "SEAWATER.OUT", "t"});
+    const auto run =
+        runTool(dir, "zelkor-export", {"--svg", "si.svg", "--minerals", "calcite, 19", "SEAWATER.OUT", "t"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string svg = readFile(dir / "si.svg");
     EXPECT_NE(svg.find(">CALCITE</text>"), std::string::npos);
@@ -303,7 +310,8 @@ TEST(EndToEnd, MineralsOptionChoosesTheChartsRows) {
     EXPECT_EQ(svg.find(">ARAGONIT</text>"), std::string::npos);
     EXPECT_LT(svg.find(">CALCITE</text>"), svg.find(">GYPSUM</text>"));
 
-    const auto unknown = runTool(dir, "zelkor-export", {"--svg", "x.svg", "--minerals", "calcite,unobtanium", "SEAWATER.OUT", "u"});
+    const auto unknown =
+        runTool(dir, "zelkor-export", {"--svg", "x.svg", "--minerals", "calcite,unobtanium", "SEAWATER.OUT", "u"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.err, "zelkor-export: mineral unobtanium is in no sample's saturation indices\n");
     EXPECT_FALSE(fs::exists(dir / "u"));

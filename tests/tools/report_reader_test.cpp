@@ -17,13 +17,20 @@ TEST(ReportNumbers, PrintedFormsBecomeTableForms) {
         bool ok;
         const char* out;
     } cases[] = {
-        {"  .5000", true, "0.5000"},          {"   -.965", true, "-0.965"},
-        {" 2.5020E-01", true, "2.5020E-01"},  {"  .12345E+02", true, "0.12345E+02"},
-        {"1.2345-100", true, "1.2345E-100"},  {"-1.2345+100", true, "-1.2345E+100"},
-        {"  -20.127", true, "-20.127"},       {"  2", true, "2"},
-        {"-.0000", true, "-0.0000"},          {"*********", true, ""},
-        {"       ", false, ""},               {"ABC", false, ""},
-        {"1.2.3", false, ""},                 {"1.5E", false, ""},
+        {"  .5000", true, "0.5000"},
+        {"   -.965", true, "-0.965"},
+        {" 2.5020E-01", true, "2.5020E-01"},
+        {"  .12345E+02", true, "0.12345E+02"},
+        {"1.2345-100", true, "1.2345E-100"},
+        {"-1.2345+100", true, "-1.2345E+100"},
+        {"  -20.127", true, "-20.127"},
+        {"  2", true, "2"},
+        {"-.0000", true, "-0.0000"},
+        {"*********", true, ""},
+        {"       ", false, ""},
+        {"ABC", false, ""},
+        {"1.2.3", false, ""},
+        {"1.5E", false, ""},
         {"1.5 7", false, ""},
     };
     for (const Case& c : cases) {
@@ -74,7 +81,8 @@ TEST(ReportReader, TextThatIsNotAReportIsRefused) {
         {"\n\n1SAMPLE\n\n          TEMPERATURE =  25.00 DEGREES C    PH =  7.000\n"
          "          ANALYTICAL EPMCAT =     .050    ANALYTICAL EPMAN =     .028\n",
          "line 6: the report ends before the result of sample 1"},
-        {"\n1SAMPLE\n          TEMPERATURE =  25.00 DEGREES C    PH =  seven\n", "line 3: a number was expected in columns 50 to 55"},
+        {"\n1SAMPLE\n          TEMPERATURE =  25.00 DEGREES C    PH =  seven\n",
+         "line 3: a number was expected in columns 50 to 55"},
         {"\n1A\n" + std::string("x\0y", 3) + "\n", "line 3: binary data"},
     };
     for (const Case& c : cases) {

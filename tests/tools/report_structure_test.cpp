@@ -115,7 +115,8 @@ TEST(ReportStructure, AReportOfOneSampleWhoseWaterActivityIsNotPositiveExports) 
 // its sample just as well, and is given as the reason.
 TEST(ReportStructure, AnUnknownRejectionMessageEndsItsSample) {
     const fs::path dir = support::scratchDir("export-unknown");
-    std::string report = runOn(dir, seawater("FIRST", {{51, "7"}}) + seawater("SECOND") + seawater("THIRD", {{8, "  2.000"}}));
+    std::string report =
+        runOn(dir, seawater("FIRST", {{51, "7"}}) + seawater("SECOND") + seawater("THIRD", {{8, "  2.000"}}));
     fs::remove_all(dir);
     const std::string units = "INPUT ERROR---UNITS OF CONCENTRATION ARE NOT KNOWN";
     report.replace(report.find(units), units.size(), "INPUT ERROR---A NEW CHECK OF THE INPUT");
@@ -255,7 +256,7 @@ TEST(ReportStructure, TheDisregardedMineralsCloseTheirSample) {
 TEST(ReportStructure, ValuesThatAreNotThereAreEmpty) {
     const fs::path dir = support::scratchDir("export-missing");
     fs::copy_file(sourceFile("examples/RIVER.IN"), dir / "RIVER.IN");
-    const std::string report = runModel(dir, "RIVER.IN") ;
+    const std::string report = runModel(dir, "RIVER.IN");
     // An Eh of 9.5 volts given, but not used for the pe.
     const std::string eh = runOn(dir, seawater("EH 9.5", {{15, "  9.500"}, {53, "0"}}));
     fs::remove_all(dir);
@@ -269,7 +270,8 @@ TEST(ReportStructure, ValuesThatAreNotThereAreEmpty) {
         ADD_FAILURE() << column;
         return std::string("?");
     };
-    for (const char* column : {"pe_calc_s", "pe_calc_dox", "pe_sato_dox", "eh"}) EXPECT_EQ(value(river, column), "") << column;
+    for (const char* column : {"pe_calc_s", "pe_calc_dox", "pe_sato_dox", "eh"})
+        EXPECT_EQ(value(river, column), "") << column;
     EXPECT_EQ(value(river, "pe"), "0.000");
     // 100 (1.443 - 1.426) / (1.443 + 1.426) from the analytical sums.
     EXPECT_EQ(river.epmcatAnalytical, "1.443");

@@ -48,7 +48,7 @@ TEST(SaturationChart, NamedMineralsByNameOrKeynumber) {
 TEST(SaturationChart, TitlesBecomeEscapedUtf8) {
     EXPECT_EQ(xmlText("Lac L\xE9man <a> & \"b\""), "Lac L\xC3\xA9man &lt;a&gt; &amp; &quot;b&quot;");
     EXPECT_EQ(xmlText("L\xC3\xA9man\ttab"), "L\xC3\xA9man tab");  // UTF-8 kept, control characters blank
-    EXPECT_EQ(xmlText("\xC0\x80"), "\xC3\x80\xC2\x80");  // an overlong form is read as two Latin-1 bytes
+    EXPECT_EQ(xmlText("\xC0\x80"), "\xC3\x80\xC2\x80");           // an overlong form is read as two Latin-1 bytes
 
     const std::string svg = saturationChart(twoSamples(), {"CALCITE", "GYPSUM"});
     EXPECT_NE(svg.find("Lac L\xC3\xA9man &lt;north&gt; &amp; &quot;south&quot;"), std::string::npos);

@@ -19,8 +19,9 @@ using support::sourceFile;
 
 TEST(ToolFiles, ImportToADeviceWritesThroughIt) {
     support::ScratchFolder s("tool-files");
-    const auto run = runTool(s.path, "zelkor-import", {"--alkalinity", "0", "--activity", "0", "-o", "/dev/null",
-                                                      sourceFile("examples/analyses.csv").string()});
+    const auto run = runTool(
+        s.path, "zelkor-import",
+        {"--alkalinity", "0", "--activity", "0", "-o", "/dev/null", sourceFile("examples/analyses.csv").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     struct stat st;
     ASSERT_EQ(::stat("/dev/null", &st), 0);
@@ -35,7 +36,8 @@ TEST(ToolFiles, FoldersAndEndlessInputsAreRefused) {
     EXPECT_EQ(folder.err, "zelkor-import: folder is a folder, not a table\nzelkor-import: nothing written\n");
     const auto zero = runTool(s.path, "zelkor-import", {"--units", "2", "/dev/zero"});
     EXPECT_EQ(zero.status, 1);
-    EXPECT_EQ(zero.err, "zelkor-import: /dev/zero line 1: a row longer than 65536 characters\nzelkor-import: nothing written\n");
+    EXPECT_EQ(zero.err,
+              "zelkor-import: /dev/zero line 1: a row longer than 65536 characters\nzelkor-import: nothing written\n");
 
     const auto report = runTool(s.path, "zelkor-export", {"folder", "t"});
     EXPECT_EQ(report.status, 1);
@@ -67,7 +69,8 @@ TEST(ToolFiles, ARefusedReportLeavesTheOldTables) {
     ASSERT_EQ(runTool(s.path, "zelkor-export", {"SIERRA.OUT", "t"}).status, 0);
     const std::string samples = readFile(s.path / "t/samples.csv"), species = readFile(s.path / "t/species.csv"),
                       saturation = readFile(s.path / "t/saturation.csv");
-    support::writeFile(s.path / "CUT.OUT", report.substr(0, report.find("DISTRIBUTION OF SPECIES", report.find("\n1SIERRA NEVADA PER"))));
+    support::writeFile(s.path / "CUT.OUT",
+                       report.substr(0, report.find("DISTRIBUTION OF SPECIES", report.find("\n1SIERRA NEVADA PER"))));
     const auto run = runTool(s.path, "zelkor-export", {"CUT.OUT", "t"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("sample 1 is the last whole one"), std::string::npos) << run.err;
@@ -83,7 +86,8 @@ TEST(ToolFiles, ImportReadsAndWritesThroughLinks) {
     support::writeFile(s.path / "real/OLD.IN", "old\n");
     fs::create_symlink("real/OLD.IN", s.path / "OUT.IN");
     support::writeFile(s.path / "t.csv", "title,pH,units\nA,7,2\n");
-    const auto run = runTool(s.path, "zelkor-import", {"--alkalinity", "0", "--activity", "0", "-o", "OUT.IN", "t.csv"});
+    const auto run =
+        runTool(s.path, "zelkor-import", {"--alkalinity", "0", "--activity", "0", "-o", "OUT.IN", "t.csv"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::is_symlink(s.path / "OUT.IN"));
     EXPECT_EQ(readFile(s.path / "real/OLD.IN").rfind("A ", 0), 0u);

@@ -68,10 +68,10 @@ void addSampleRow(std::string& out, const SampleReport& s) {
     const std::string iterations = s.iterations >= 0 ? std::to_string(s.iterations) : "";
     const std::string balance = chargeBalancePercent(s);
     out += std::to_string(s.number);
-    for (std::string_view c : {std::string_view(s.title), outcomeName(s.outcome), std::string_view(s.reason),
-                               std::string_view(s.temperature), std::string_view(s.ph), std::string_view(iterations),
-                               std::string_view(s.epmcatAnalytical), std::string_view(s.epmanAnalytical),
-                               std::string_view(balance)})
+    for (std::string_view c :
+         {std::string_view(s.title), outcomeName(s.outcome), std::string_view(s.reason),
+          std::string_view(s.temperature), std::string_view(s.ph), std::string_view(iterations),
+          std::string_view(s.epmcatAnalytical), std::string_view(s.epmanAnalytical), std::string_view(balance)})
         (out += ",") += csvField(c);
     for (const std::string& v : s.description) (out += ",") += csvField(v);
     (out += ",") += converged ? yesNo(s.hasSaturationIndices) : "";
@@ -81,8 +81,8 @@ void addSampleRow(std::string& out, const SampleReport& s) {
 
 std::string speciesHeader() {
     std::string out;
-    addRow(out, {"sample", "title", "keynumber", "name", "charge", "ppm", "molality", "activity", "log_activity",
-                 "gamma"});
+    addRow(out,
+           {"sample", "title", "keynumber", "name", "charge", "ppm", "molality", "activity", "log_activity", "gamma"});
     return out;
 }
 

@@ -37,7 +37,8 @@ void help() {
                  "                    separated by commas (default: those of\n"
                  "                    ";
     for (std::size_t i = 0; i < commonMinerals().size(); ++i)
-        std::cout << commonMinerals()[i] << (i + 1 < commonMinerals().size() ? (i % 6 == 5 ? ",\n                    " : ", ") : "");
+        std::cout << commonMinerals()[i]
+                  << (i + 1 < commonMinerals().size() ? (i % 6 == 5 ? ",\n                    " : ", ") : "");
     std::cout << "\n                    that the report lists)\n"
                  "  -h, --help        this text\n"
                  "  --version         the package version\n";
@@ -139,23 +140,27 @@ int exportReport(const std::string& reportPath, const fs::path& dir, const std::
 
     Report chart;  // the samples with the saturation lines the chart may draw
     long samples = 0, converged = 0;
-    const bool read = readReport(in, [&](SampleReport& s) {
-        ++samples;
-        converged += s.outcome == Outcome::Converged;
-        tables->add(s);
-        if (!svgPath.empty()) {
-            keepDrawable(s, named);
-            chart.samples.push_back(std::move(s));
-        }
-        return true;
-    }, error);
+    const bool read = readReport(
+        in,
+        [&](SampleReport& s) {
+            ++samples;
+            converged += s.outcome == Outcome::Converged;
+            tables->add(s);
+            if (!svgPath.empty()) {
+                keepDrawable(s, named);
+                chart.samples.push_back(std::move(s));
+            }
+            return true;
+        },
+        error);
     if (!read) return failed(reportPath + " is not a zelkor report (" + error + ")");
 
     std::vector<layout::FileReplacement*> set = tables->files();
     if (!svgPath.empty()) {
         std::vector<std::string> minerals;
         if (!chooseMinerals(chart, named, minerals, error)) return failed(error);
-        if (minerals.empty()) std::cerr << "zelkor-export: none of the common minerals is in the report; the chart is empty\n";
+        if (minerals.empty())
+            std::cerr << "zelkor-export: none of the common minerals is in the report; the chart is empty\n";
         if (!svg.open(svgPath)) return failed(svg.error());
         svg.write(saturationChart(chart, minerals));
         set.push_back(&svg);

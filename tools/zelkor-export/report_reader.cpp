@@ -17,9 +17,7 @@ namespace {
 namespace rl = zelkor::report_layouts;
 using layout::LayoutPlaces;
 
-LayoutPlaces places(const char* text, std::size_t items = 0) {
-    return layout::placesOf(layout::Layout(text), items);
-}
+LayoutPlaces places(const char* text, std::size_t items = 0) { return layout::placesOf(layout::Layout(text), items); }
 
 std::string_view rtrimmed(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -38,16 +36,26 @@ struct Cell {
     Missing missing;
 };
 constexpr Cell kDescription[kDescriptionValues] = {
-    {"activity_h2o", false, rl::kAH2O, Missing::Never},     {"epmcat_computed", false, rl::kEPMCATC, Missing::Never},
-    {"epman_computed", false, rl::kEPMANC, Missing::Never}, {"pco2", false, rl::kPCO2, Missing::Never},
-    {"log_pco2", false, rl::kLOGPCO2, Missing::Never},      {"po2", false, rl::kPO2, Missing::Never},
-    {"pch4", false, rl::kPCH4, Missing::Never},             {"eh", false, rl::kEH, Missing::NoEh},
-    {"pe", false, rl::kPE, Missing::NoPe},                  {"equivalent_eh", true, 1, Missing::NoPe},
-    {"pe_calc_s", false, rl::kPES, Missing::NoPe},          {"pe_calc_dox", false, rl::kPEDOX, Missing::NoPe},
-    {"pe_sato_dox", false, rl::kPESATO, Missing::NoPe},     {"co2_tot", false, rl::kCO2TOT, Missing::Never},
-    {"ionic_strength", false, rl::kMU, Missing::Never},     {"density", false, rl::kDENS, Missing::Never},
-    {"tds_mg_l", false, rl::kTDS, Missing::Never},          {"tot_alk_meq", false, rl::kTOTALK, Missing::Never},
-    {"carb_alk_meq", false, rl::kCARBALK, Missing::Never},  {"elect_meq", false, rl::kELECT, Missing::Never},
+    {"activity_h2o", false, rl::kAH2O, Missing::Never},
+    {"epmcat_computed", false, rl::kEPMCATC, Missing::Never},
+    {"epman_computed", false, rl::kEPMANC, Missing::Never},
+    {"pco2", false, rl::kPCO2, Missing::Never},
+    {"log_pco2", false, rl::kLOGPCO2, Missing::Never},
+    {"po2", false, rl::kPO2, Missing::Never},
+    {"pch4", false, rl::kPCH4, Missing::Never},
+    {"eh", false, rl::kEH, Missing::NoEh},
+    {"pe", false, rl::kPE, Missing::NoPe},
+    {"equivalent_eh", true, 1, Missing::NoPe},
+    {"pe_calc_s", false, rl::kPES, Missing::NoPe},
+    {"pe_calc_dox", false, rl::kPEDOX, Missing::NoPe},
+    {"pe_sato_dox", false, rl::kPESATO, Missing::NoPe},
+    {"co2_tot", false, rl::kCO2TOT, Missing::Never},
+    {"ionic_strength", false, rl::kMU, Missing::Never},
+    {"density", false, rl::kDENS, Missing::Never},
+    {"tds_mg_l", false, rl::kTDS, Missing::Never},
+    {"tot_alk_meq", false, rl::kTOTALK, Missing::Never},
+    {"carb_alk_meq", false, rl::kCARBALK, Missing::Never},
+    {"elect_meq", false, rl::kELECT, Missing::Never},
 };
 
 // The pe the model keeps when it has none, and the Eh that marks one not measured.
@@ -64,7 +72,7 @@ struct Ending {
     int blanksAfter = 0;     // empty records the model writes after it
     Outcome outcome = Outcome::Rejected;
     std::string_view reason;
-    std::string named;       // what a naming message named
+    std::string named;  // what a naming message named
 };
 
 // Headings, texts and columns, found once from the writer's layouts.
@@ -134,7 +142,8 @@ struct ReportTexts {
                                            t.starts_with(known.message) && t.ends_with(known.suffix)) {
                 e = known;
                 if (!known.suffix.empty()) {
-                    const std::string_view name = t.substr(known.message.size(), t.size() - known.message.size() - known.suffix.size());
+                    const std::string_view name =
+                        t.substr(known.message.size(), t.size() - known.message.size() - known.suffix.size());
                     e.named = std::string(trimmed(name));
                 }
                 return true;
@@ -168,24 +177,24 @@ public:
 
 private:
     enum class State {
-        Preamble,      // before the first title
-        Opening,       // after a title: option-record lines, or an input error
-        Conditions,    // the second line of the initial solution's conditions
-        Opened,        // the initial solution's blocks
-        Iterating,     // the convergence iterations
-        Pending,       // a line that repeats the title or ends the sample; the next says which
-        Description,   // the lines of the description of solution
-        BeforeSpecies, // up to the heading of the distribution of species
-        SpeciesBlank,  // the empty line under that heading
-        Species,       // the species lines
-        AfterSpecies,  // mole ratios, then the title again
-        BeforeSaturation, // after the title again: the saturation indices, if any
+        Preamble,          // before the first title
+        Opening,           // after a title: option-record lines, or an input error
+        Conditions,        // the second line of the initial solution's conditions
+        Opened,            // the initial solution's blocks
+        Iterating,         // the convergence iterations
+        Pending,           // a line that repeats the title or ends the sample; the next says which
+        Description,       // the lines of the description of solution
+        BeforeSpecies,     // up to the heading of the distribution of species
+        SpeciesBlank,      // the empty line under that heading
+        Species,           // the species lines
+        AfterSpecies,      // mole ratios, then the title again
+        BeforeSaturation,  // after the title again: the saturation indices, if any
         SaturationBlank,
         Saturation,
         AfterSaturation,
         DisregardedText,
         DisregardedNames,
-        Blanks,        // the empty records after an ending message
+        Blanks,  // the empty records after an ending message
         Done,
     };
 
@@ -219,15 +228,15 @@ private:
     State state_ = State::Preamble;
     SampleReport sample_;
     int samples_ = 0;
-    std::string echo_;         // the title as the report repeats it
-    long badPreamble_ = 0;     // first line before the first title that is no data list
+    std::string echo_;      // the title as the report repeats it
+    long badPreamble_ = 0;  // first line before the first title that is no data list
     bool dataList_ = false;
     int blanksAfterTitle_ = 0;
-    bool content_ = false;     // lines other than empty ones since the title
-    Ending pending_;           // the ending a Pending line would be
+    bool content_ = false;  // lines other than empty ones since the title
+    Ending pending_;        // the ending a Pending line would be
     bool pendingEnding_ = false, pendingEcho_ = false;
     int blanksLeft_ = 0;
-    int count_ = 0;            // lines of the current block so far
+    int count_ = 0;                                    // lines of the current block so far
     std::vector<std::pair<std::string, long>> block_;  // the description's lines
 };
 
@@ -265,7 +274,9 @@ bool Reader::complete() const {
 
 bool Reader::finishSample(long n, bool atEnd) {
     if (!complete()) {
-        if (atEnd) return fail(n, "the report ends before the result of sample " + std::to_string(sample_.number) + lastWhole());
+        if (atEnd)
+            return fail(n,
+                        "the report ends before the result of sample " + std::to_string(sample_.number) + lastWhole());
         return fail(n, "sample " + std::to_string(sample_.number) + " stops before its result");
     }
     if (state_ == State::Opening) {
@@ -369,14 +380,16 @@ bool Reader::saturationLine(std::string_view l, long n) {
     sa.name = std::string(trimmed(full.field(l, 1)));
     const bool shortLine = blank(full.field(l, 2)) && blank(full.field(l, 3));
     if (shortLine) {
-        if (!field(brief, l, n, 2, sa.logIap) || !field(brief, l, n, 3, sa.logKt) || !field(brief, l, n, 4, sa.logRatio))
+        if (!field(brief, l, n, 2, sa.logIap) || !field(brief, l, n, 3, sa.logKt) ||
+            !field(brief, l, n, 4, sa.logRatio))
             return false;
         if (trimmed(brief.field(l, 3)) == kNoConstant) {
             sa.logKt.clear();
             sa.logRatio.clear();
             sa.reason = "no constant";
         }
-    } else if (!field(full, l, n, 4, sa.logIap) || !field(full, l, n, 5, sa.logKt) || !field(full, l, n, 7, sa.logRatio)) {
+    } else if (!field(full, l, n, 4, sa.logIap) || !field(full, l, n, 5, sa.logKt) ||
+               !field(full, l, n, 7, sa.logRatio)) {
         return false;
     }
     sample_.saturation.push_back(std::move(sa));
@@ -411,7 +424,8 @@ bool Reader::line(std::string_view l, long n) {
             }
             return candidate(l, n);
         case State::Conditions:
-            if (!t.conditions.literalsMatch(l, 1)) return fail(n, "the analytical sums of the initial solution were expected");
+            if (!t.conditions.literalsMatch(l, 1))
+                return fail(n, "the analytical sums of the initial solution were expected");
             if (!field(t.conditions, l, n, 2, sample_.epmcatAnalytical) ||
                 !field(t.conditions, l, n, 3, sample_.epmanAnalytical))
                 return false;
@@ -552,8 +566,8 @@ bool readReport(std::streambuf& in, const std::function<bool(SampleReport&)>& ea
         const layout::LineReader::Status status = lines.next(l);
         if (status == layout::LineReader::Status::End) break;
         if (status == layout::LineReader::Status::TooLong) {
-            error = "line " + std::to_string(lines.number()) + ": longer than " + std::to_string(layout::kMaxLineLength) +
-                    " characters";
+            error = "line " + std::to_string(lines.number()) + ": longer than " +
+                    std::to_string(layout::kMaxLineLength) + " characters";
             return false;
         }
         if (!reader.line(l, lines.number())) return false;
@@ -564,10 +578,13 @@ bool readReport(std::streambuf& in, const std::function<bool(SampleReport&)>& ea
 bool readReport(std::string_view text, Report& report, std::string& error) {
     report = Report();
     std::stringbuf buffer{std::string(text)};
-    const bool ok = readReport(buffer, [&](SampleReport& s) {
-        report.samples.push_back(std::move(s));
-        return true;
-    }, error);
+    const bool ok = readReport(
+        buffer,
+        [&](SampleReport& s) {
+            report.samples.push_back(std::move(s));
+            return true;
+        },
+        error);
     if (!ok) report = Report();
     return ok;
 }

@@ -44,7 +44,7 @@ struct SampleReport {
     // stands for "not there" (no pe, no Eh) or a value too wide for its field.
     std::array<std::string, kDescriptionValues> description;
     bool hasSaturationIndices = false;  // false when left out (or not converged)
-    bool redoxDisregarded = false;   // the pe-dependent minerals were disregarded
+    bool redoxDisregarded = false;      // the pe-dependent minerals were disregarded
     std::vector<SpeciesLine> species;
     std::vector<SaturationLine> saturation;
 };

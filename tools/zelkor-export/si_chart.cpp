@@ -112,9 +112,8 @@ bool chooseMinerals(const Report& report, const std::vector<std::string>& named,
         const std::string wanted = upper(trimmed(item));
         int key = 0;
         const bool byKey = reportInteger(wanted, key);
-        const std::string name = present([&](const SaturationLine& l) {
-            return byKey ? l.keynumber == key : upper(l.name) == wanted;
-        });
+        const std::string name =
+            present([&](const SaturationLine& l) { return byKey ? l.keynumber == key : upper(l.name) == wanted; });
         if (name.empty()) {
             error = "mineral " + std::string(trimmed(item)) + " is in no sample's saturation indices";
             return false;
@@ -184,7 +183,9 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
             const SampleReport& s = report.samples[p];
             const double left = margin + labelWidth + panelWidth * double(p - band * kPerBand);
             const double inner = panelWidth - 28;
-            auto xOf = [&](double si) { return left + 14 + inner * (std::clamp(si, -limit, limit) + limit) / (2 * limit); };
+            auto xOf = [&](double si) {
+                return left + 14 + inner * (std::clamp(si, -limit, limit) + limit) / (2 * limit);
+            };
 
             svg += "<g>\n<title>" + xmlText(std::to_string(s.number) + ". " + s.title) + "</title>\n";
             svg += "<rect x=\"" + fmt(left + 4) + "\" y=\"" + fmt(top) + "\" width=\"" + fmt(panelWidth - 8) +
@@ -193,7 +194,8 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
                  " font-weight=\"bold\" text-anchor=\"middle\"");
             const auto titles = titleLines(s.title, 38);
             for (std::size_t t = 0; t < titles.size(); ++t)
-                text(left + panelWidth / 2, top - 22 + 12 * double(t), 10, xmlText(titles[t]), " text-anchor=\"middle\"");
+                text(left + panelWidth / 2, top - 22 + 12 * double(t), 10, xmlText(titles[t]),
+                     " text-anchor=\"middle\"");
 
             // Grid at whole units, then the bars, then the equilibrium line over them.
             for (int t = -int(limit); t <= int(limit); t += step) {
@@ -224,7 +226,8 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
                 text(toRight ? std::max(x0, x1) + 3 : std::min(x0, x1) - 3, y + rowHeight / 2 + 4, 10, fixed2(si),
                      toRight ? "" : " text-anchor=\"end\"");
             }
-            if (note.empty()) line(xOf(0), top - 4, xOf(0), top + plotHeight + 4, "stroke=\"black\" stroke-width=\"1.5\"");
+            if (note.empty())
+                line(xOf(0), top - 4, xOf(0), top + plotHeight + 4, "stroke=\"black\" stroke-width=\"1.5\"");
             svg += "</g>\n";
         }
     }
@@ -232,7 +235,8 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
     const double ly = height - 40;
     svg += "<rect x=\"" + fmt(margin) + "\" y=\"" + fmt(ly - 10) + "\" width=\"12\" height=\"12\" fill=\"#c8372d\"/>\n";
     text(margin + 18, ly, 12, "oversaturated (log IAP/KT &gt; 0)");
-    svg += "<rect x=\"" + fmt(margin + 230) + "\" y=\"" + fmt(ly - 10) + "\" width=\"12\" height=\"12\" fill=\"#2f6db5\"/>\n";
+    svg += "<rect x=\"" + fmt(margin + 230) + "\" y=\"" + fmt(ly - 10) +
+           "\" width=\"12\" height=\"12\" fill=\"#2f6db5\"/>\n";
     text(margin + 248, ly, 12, "undersaturated (log IAP/KT &lt; 0)");
     line(margin + 6, ly + 12, margin + 6, ly + 26, "stroke=\"black\" stroke-width=\"1.5\"");
     text(margin + 18, ly + 23, 12,

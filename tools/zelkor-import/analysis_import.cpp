@@ -17,8 +17,8 @@ namespace {
 
 struct Column {
     ColumnRole role;
-    std::string header;  // as written, trimmed
-    std::optional<int> units;  // from the header
+    std::string header;                  // as written, trimmed
+    std::optional<int> units;            // from the header
     double factor[5] = {1, 1, 1, 1, 1};  // to the constituent the model reads, by units code
 };
 
@@ -31,8 +31,9 @@ constexpr double kN = 14.0067, kNO3 = 62.0049, kHCO3 = 61.0168, kCaCO3 = 100.086
 // a mole of CaCO3 takes up two of acid, as two moles of HCO3 do, and an
 // equivalent is an equivalent.
 void setFactors(Column& c, Conversion conversion) {
-    const double mass = conversion == Conversion::NitrateAsN ? kNO3 / kN
-                        : conversion == Conversion::AlkalinityAsCaCO3 ? 2 * kHCO3 / kCaCO3 : 1;
+    const double mass = conversion == Conversion::NitrateAsN          ? kNO3 / kN
+                        : conversion == Conversion::AlkalinityAsCaCO3 ? 2 * kHCO3 / kCaCO3
+                                                                      : 1;
     const double mole = conversion == Conversion::AlkalinityAsCaCO3 ? 2 : 1;
     c.factor[0] = c.factor[4] = mole;
     c.factor[1] = 1;
@@ -148,7 +149,8 @@ bool RowReader::title(melvo::EditorDocument& doc) {
     if (text.empty()) return fail(j, fieldName(Field::Title), "no value");
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) return fail(j, fieldName(Field::Title), "the title holds a line break or a control character");
+        if (b < 0x20 || b == 0x7F)
+            return fail(j, fieldName(Field::Title), "the title holds a line break or a control character");
     }
     if (text.size() > 80) {
         bool ascii = true;
@@ -172,8 +174,9 @@ bool RowReader::unitsAgree(std::int32_t units, bool fromCell) {
             const std::size_t end = names.find(',', at);
             return std::string(names.substr(at, end == std::string_view::npos ? end : end - at));
         };
-        return fail(int(j), "", "the header gives the units " + name(*c.units) + ", but " +
-                                    (fromCell ? "the units column " : "--units ") + "gives " + name(units));
+        return fail(int(j), "",
+                    "the header gives the units " + name(*c.units) + ", but " +
+                        (fromCell ? "the units column " : "--units ") + "gives " + name(units));
     }
     return true;
 }
@@ -234,8 +237,7 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
         doc.density = 1.0f;
     }
     if (!number(Field::DissolvedOxygen, 0.0f, kLow4, kHigh4, doc.dissolvedOxygen)) return false;
-    if (doc.dissolvedOxygen < 0.0f)
-        return fail(find(Field::DissolvedOxygen), "", "a concentration cannot be negative");
+    if (doc.dissolvedOxygen < 0.0f) return fail(find(Field::DissolvedOxygen), "", "a concentration cannot be negative");
 
     // Units in the headers stand for a units column or option when there is none.
     std::optional<int> headerUnits;
@@ -281,17 +283,20 @@ bool readColumns(const CsvRow& header, const ImportOptions& options, std::vector
             return false;
         }
         if (h.role.field == Field::Constituent && constituentLabel(h.role.constituent) == "H2CO3") {
-            error = where + "the model does not use H2CO3 (it would be stored and never read); give the carbonate as "
-                            "alkalinity (HCO3) or as total carbon (--alkalinity 2) instead";
+            error = where +
+                    "the model does not use H2CO3 (it would be stored and never read); give the carbonate as "
+                    "alkalinity (HCO3) or as total carbon (--alkalinity 2) instead";
             return false;
         }
         if (h.conversion == Conversion::AlkalinityUnstated) {
             if (!options.alkalinityAs) {
-                error = where + "is it alkalinity as HCO3 or as CaCO3? Name the column \"Alkalinity as HCO3\" or "
-                                "\"Alkalinity (as CaCO3)\", or give --alkalinity-as hco3 or caco3";
+                error = where +
+                        "is it alkalinity as HCO3 or as CaCO3? Name the column \"Alkalinity as HCO3\" or "
+                        "\"Alkalinity (as CaCO3)\", or give --alkalinity-as hco3 or caco3";
                 return false;
             }
-            h.conversion = *options.alkalinityAs == AlkalinityAs::CaCO3 ? Conversion::AlkalinityAsCaCO3 : Conversion::None;
+            h.conversion =
+                *options.alkalinityAs == AlkalinityAs::CaCO3 ? Conversion::AlkalinityAsCaCO3 : Conversion::None;
         }
         c.role = h.role;
         c.units = h.units;
@@ -360,8 +365,8 @@ bool importAnalyses(std::string_view csv, const ImportOptions& options, ImportRe
     std::stringbuf in{std::string(csv)};
     layout::StringSink out;
     ImportCounts counts;
-    const bool ok = importAnalyses(in, out, options, [&](const std::string& n) { result.notes.push_back(n); }, counts,
-                                   error);
+    const bool ok = importAnalyses(
+        in, out, options, [&](const std::string& n) { result.notes.push_back(n); }, counts, error);
     if (!ok) {
         result = ImportResult();
         return false;

@@ -47,7 +47,7 @@ bool importAnalyses(std::streambuf& csv, layout::Sink& out, const ImportOptions&
                     const std::function<void(const std::string&)>& note, ImportCounts& counts, std::string& error);
 
 struct ImportResult {
-    std::string input;               // the input file, complete
+    std::string input;  // the input file, complete
     int samples = 0;
     std::vector<std::string> notes;  // remarks on values that were adjusted or look unused
 };

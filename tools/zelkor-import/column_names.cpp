@@ -19,7 +19,9 @@ using F = Field;
 // The constituents keep the editor's order, so constituent k is concentrations(k).
 constexpr Names kNames[] = {
     {{F::Title}, "title", {"title", "sample", "sample name", "name", "sample id"}},
-    {{F::Temperature}, "temperature (C)", {"temperature", "temp", "temperature c", "temperature (c)", "water temperature"}},
+    {{F::Temperature},
+     "temperature (C)",
+     {"temperature", "temp", "temperature c", "temperature (c)", "water temperature"}},
     {{F::Ph}, "pH", {"ph"}},
     {{F::Eh}, "Eh (V, hydrogen scale)", {"eh", "corrected eh", "eh corrected", "eh (v)"}},
     {{F::EhCalomel}, "calomel Eh (V)", {"eh calomel", "calomel eh", "uncorrected eh", "eh uncorrected", "ehcal"}},
@@ -66,9 +68,12 @@ struct OtherForm {
     Conversion conversion;
 };
 constexpr OtherForm kOtherForms[] = {
-    {"no3-n", "NO3", Conversion::NitrateAsN},          {"no3 n", "NO3", Conversion::NitrateAsN},
-    {"no3 as n", "NO3", Conversion::NitrateAsN},       {"nitrate as n", "NO3", Conversion::NitrateAsN},
-    {"nitrate-n", "NO3", Conversion::NitrateAsN},      {"nitrate n", "NO3", Conversion::NitrateAsN},
+    {"no3-n", "NO3", Conversion::NitrateAsN},
+    {"no3 n", "NO3", Conversion::NitrateAsN},
+    {"no3 as n", "NO3", Conversion::NitrateAsN},
+    {"nitrate as n", "NO3", Conversion::NitrateAsN},
+    {"nitrate-n", "NO3", Conversion::NitrateAsN},
+    {"nitrate n", "NO3", Conversion::NitrateAsN},
     {"nitrate nitrogen", "NO3", Conversion::NitrateAsN},
     {"alkalinity as caco3", "HCO3", Conversion::AlkalinityAsCaCO3},
     {"total alkalinity as caco3", "HCO3", Conversion::AlkalinityAsCaCO3},
@@ -84,7 +89,10 @@ struct FieldUnits {
     std::array<std::string_view, 4> names;  // normal form; empty entries unused
 };
 constexpr FieldUnits kFieldUnits[] = {
-    {Field::Temperature, {"c", "deg c", "degc", "\xc2\xb0" "c"}},
+    {Field::Temperature,
+     {"c", "deg c", "degc",
+      "\xc2\xb0"
+      "c"}},
     {Field::Eh, {"v", "volt", "volts"}},
     {Field::EhCalomel, {"v", "volt", "volts"}},
     {Field::Zobell, {"v", "volt", "volts"}},

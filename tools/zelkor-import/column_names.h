@@ -12,17 +12,17 @@ enum class Field {
     Title,
     Temperature,
     Ph,
-    Eh,               // corrected to the hydrogen scale
-    EhCalomel,        // measured against a calomel electrode
-    Zobell,           // reading of ZoBell's solution, corrects the calomel Eh
+    Eh,         // corrected to the hydrogen scale
+    EhCalomel,  // measured against a calomel electrode
+    Zobell,     // reading of ZoBell's solution, corrects the calomel Eh
     Density,
     DissolvedOxygen,
     Units,
     Alkalinity,
     PeSource,
     Activity,
-    Constituent,      // one of the 23 constituents of the editor
-    Note,             // kept in the table for people, not written to the input
+    Constituent,  // one of the 23 constituents of the editor
+    Note,         // kept in the table for people, not written to the input
 };
 
 struct ColumnRole {
@@ -48,9 +48,9 @@ std::string acceptedHeaders();
 // How a column's values become the constituent the model reads.
 enum class Conversion {
     None,
-    NitrateAsN,         // nitrate given as nitrogen, to NO3
-    AlkalinityAsCaCO3,  // alkalinity given as calcium carbonate, to HCO3
-    AlkalinityUnstated, // "Alkalinity" alone: --alkalinity-as says which
+    NitrateAsN,          // nitrate given as nitrogen, to NO3
+    AlkalinityAsCaCO3,   // alkalinity given as calcium carbonate, to HCO3
+    AlkalinityUnstated,  // "Alkalinity" alone: --alkalinity-as says which
 };
 
 struct HeaderColumn {

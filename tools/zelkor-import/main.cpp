@@ -122,8 +122,8 @@ int main(int argc, char** argv) {
             hasValue = true;
         }
         const bool takesValue = arg == "--units" || arg == "--alkalinity" || arg == "--pe-source" ||
-                                arg == "--activity" || arg == "-o" || arg == "--output" ||
-                                arg == "--below-detection" || arg == "--alkalinity-as";
+                                arg == "--activity" || arg == "-o" || arg == "--output" || arg == "--below-detection" ||
+                                arg == "--alkalinity-as";
         if (takesValue) {
             if (!hasValue) {
                 if (i + 1 >= argc) return usageError(arg + " needs a value");
@@ -134,28 +134,30 @@ int main(int argc, char** argv) {
                 continue;
             }
             if (arg == "--below-detection") {
-                if (value != "zero" && value != "half") return usageError("--below-detection " + value + ": not zero or half");
+                if (value != "zero" && value != "half")
+                    return usageError("--below-detection " + value + ": not zero or half");
                 options.belowDetection = value == "half" ? BelowDetection::HalfLimit : BelowDetection::NotAnalysed;
                 continue;
             }
             if (arg == "--alkalinity-as") {
                 std::string as = value;
                 for (char& c : as) c = char(std::tolower(static_cast<unsigned char>(c)));
-                if (as != "hco3" && as != "caco3") return usageError("--alkalinity-as " + value + ": not hco3 or caco3");
+                if (as != "hco3" && as != "caco3")
+                    return usageError("--alkalinity-as " + value + ": not hco3 or caco3");
                 options.alkalinityAs = as == "caco3" ? AlkalinityAs::CaCO3 : AlkalinityAs::HCO3;
                 continue;
             }
-            const Field field = arg == "--units" ? Field::Units
+            const Field field = arg == "--units"        ? Field::Units
                                 : arg == "--alkalinity" ? Field::Alkalinity
-                                : arg == "--pe-source" ? Field::PeSource
-                                                       : Field::Activity;
+                                : arg == "--pe-source"  ? Field::PeSource
+                                                        : Field::Activity;
             int code = 0;
             if (!parseCode(field, value, code))
                 return usageError(arg + " " + value + ": not one of " + std::string(codeList(field)));
-            (field == Field::Units ? options.units
+            (field == Field::Units        ? options.units
              : field == Field::Alkalinity ? options.alkalinity
-             : field == Field::PeSource ? options.peSource
-                                        : options.activity) = code;
+             : field == Field::PeSource   ? options.peSource
+                                          : options.activity) = code;
             continue;
         }
         if (hasValue || (arg.size() > 1 && arg[0] == '-')) return usageError("unknown option " + std::string(argv[i]));
@@ -169,7 +171,8 @@ int main(int argc, char** argv) {
     if (csvPath != "-" && ::stat(csvPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return failure(csvPath + " is a folder, not a table");
     std::filebuf file;
-    if (csvPath != "-" && !file.open(csvPath, std::ios::in | std::ios::binary)) return failure("cannot read " + csvPath);
+    if (csvPath != "-" && !file.open(csvPath, std::ios::in | std::ios::binary))
+        return failure("cannot read " + csvPath);
     std::streambuf& in = csvPath == "-" ? *std::cin.rdbuf() : file;
 
     layout::FileReplacement output;

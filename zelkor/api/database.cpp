@@ -56,9 +56,7 @@ std::string readWholeFile(const std::string& path, std::string_view what) {
     return text.str();
 }
 
-Database Database::fromFile(const std::string& path) {
-    return fromText(readWholeFile(path, "the database"), path);
-}
+Database Database::fromFile(const std::string& path) { return fromText(readWholeFile(path, "the database"), path); }
 
 Database Database::bundled() {
     // Loaded once; every copy shares it, and it never changes.
@@ -78,9 +76,7 @@ std::string Database::reactionName(int keynumber) const {
     return std::string(loaded_->db.NREACT(keynumber).trimmed());
 }
 
-int Database::speciesKeynumber(std::string_view name) const {
-    return keynumberOf(loaded_->db.NSPEC, kSpecies, name);
-}
+int Database::speciesKeynumber(std::string_view name) const { return keynumberOf(loaded_->db.NSPEC, kSpecies, name); }
 
 int Database::reactionKeynumber(std::string_view name) const {
     return keynumberOf(loaded_->db.NREACT, kReactions, name);

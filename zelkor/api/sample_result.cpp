@@ -94,8 +94,7 @@ std::vector<Species> listedSpecies(const RunState& s) {
             }
         }
         if (!speciesListed(s, k, m)) continue;
-        out.push_back({k, name(s.db.NSPEC(k)), s.db.Z(k), speciesPpm(s, k, m), m, s.sp.ACT(k), logAct,
-                       s.sp.GAMMA(k)});
+        out.push_back({k, name(s.db.NSPEC(k)), s.db.Z(k), speciesPpm(s, k, m), m, s.sp.ACT(k), logAct, s.sp.GAMMA(k)});
     }
     return out;
 }
@@ -140,7 +139,7 @@ std::vector<Total> inputTotals(const RunState& s) {
 }
 
 MoleRatios ratios(const RunState& s) {
-    static constexpr const char* kRatioNames[10] = {"CL/CA", "CL/MG", "CL/NA",  "CL/K",  "CL/AL",
+    static constexpr const char* kRatioNames[10] = {"CL/CA", "CL/MG",  "CL/NA",   "CL/K",  "CL/AL",
                                                     "CL/FE", "CL/SO4", "CL/HCO3", "CA/MG", "NA/K"};
     static constexpr const char* kLogNames[8] = {"LOG CA/H2", "LOG MG/H2", "LOG NA/H1", "LOG K/H1",
                                                  "LOG AL/H3", "LOG FE/H2", "LOG CA/MG", "LOG NA/K"};

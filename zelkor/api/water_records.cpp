@@ -73,7 +73,8 @@ CheckedWater checkWater(const Water& w) {
     c.water = &w;
     if (w.title.size() > 80) fail("title", "longer than 80 characters");
     for (char ch : w.title)
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) fail("title", "holds a line break or a control character");
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+            fail("title", "holds a line break or a control character");
     checkNumber("temperature", w.temperature, kLow3, kHigh3);
     if (!w.ph) fail("ph", "no value (the pH is required)");
     checkNumber("ph", *w.ph, kLow3, kHigh3);
@@ -95,7 +96,8 @@ CheckedWater checkWater(const Water& w) {
         if (!std::isfinite(value)) fail(name, "not a finite number");
         if (value < 0) fail(name, "a concentration cannot be negative");
         for (const auto& [k, v] : c.constituents)
-            if (k == role->constituent) fail(name, "given twice (as " + std::string(zelkor_import::constituentLabel(k)) + ")");
+            if (k == role->constituent)
+                fail(name, "given twice (as " + std::string(zelkor_import::constituentLabel(k)) + ")");
         c.constituents.emplace_back(role->constituent, value);
     }
     checkKeynumbers("species", w.species, kSpecies, kMaxSpeciesRestriction);

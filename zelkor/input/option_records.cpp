@@ -14,9 +14,7 @@ void tellReadFailure(RunState& s) {
     layout::write(*s.files.console, kFailed);
 }
 
-bool is(const OptionRecord& r, std::string_view key) {
-    return r.KEY == key;
-}
+bool is(const OptionRecord& r, std::string_view key) { return r.KEY == key; }
 
 void concStage(RunState& s, OptionRecord& r) {
     while (is(r, input_format::kConcKey)) {

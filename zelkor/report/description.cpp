@@ -108,8 +108,8 @@ SolutionDescription describeSolution(const RunState& s) {
     if (v.CO2TOT > 0) {
         // log10 of the Henry's-law constant of carbon dioxide at TK.
         const double TK = d.TK;
-        const double X = f32(108.3865) + f32(0.01985076) * TK - f32(6919.53) / TK -
-                         f32(40.45154) * std::log10(TK) + f32(669365.0) / (TK * TK);
+        const double X = f32(108.3865) + f32(0.01985076) * TK - f32(6919.53) / TK - f32(40.45154) * std::log10(TK) +
+                         f32(669365.0) / (TK * TK);
         v.PCO2 = sp.ACT(species::H2CO3) / std::pow(10.0, X);
         v.LOGPCO2 = std::log10(v.PCO2);
     }
@@ -134,9 +134,9 @@ void writeDescription(RunState& s) {
     layout::write(out, kTitle, sample.TITLE);
     layout::write(out, kSkip);
     layout::write(out, kSkip);
-    layout::write(out, kBlock, sp.AH2O, d.EPMCAT, v.EPMCATC, sample.PH, v.PCO2, d.EPMAN, v.EPMANC,
-                  v.LOGPCO2, sp.ACT(species::O2), sample.EH, sp.PE, sample.TEMP, sp.ACT(species::CH4), sp.PES, v.CO2TOT,
-                  sp.PEDOX, sample.DENS, sp.PESATO, sp.MU, d.TDS, v.TOTALK, v.CARBALK, v.ELECT);
+    layout::write(out, kBlock, sp.AH2O, d.EPMCAT, v.EPMCATC, sample.PH, v.PCO2, d.EPMAN, v.EPMANC, v.LOGPCO2,
+                  sp.ACT(species::O2), sample.EH, sp.PE, sample.TEMP, sp.ACT(species::CH4), sp.PES, v.CO2TOT, sp.PEDOX,
+                  sample.DENS, sp.PESATO, sp.MU, d.TDS, v.TOTALK, v.CARBALK, v.ELECT);
     layout::write(out, kPeLine, sp.PE, v.EQEH);
 }
 

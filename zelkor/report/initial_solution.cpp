@@ -27,8 +27,8 @@ void writeRedox(RunState& s, layout::Sink& out) {
         "  'LL SOLUTION = ',F7.4,' VOLTS',5X,I1,4X,I1,6X,I1,6X,I1,/,1X       ,'CORRECTED EH = ',F7.4,' VOLTS',/,"
         "1X,'PE COMPUTED FROM CORRECTED EH = ',F7.3,/)");
     const auto& smp = s.sample;
-    layout::write(out, kRedox, smp.DOX, smp.EHCAL, smp.ZOBELL, smp.FLAG, smp.CORALK, smp.PECALC, smp.IDAVES,
-                  smp.EH, s.derived.PEEH);
+    layout::write(out, kRedox, smp.DOX, smp.EHCAL, smp.ZOBELL, smp.FLAG, smp.CORALK, smp.PECALC, smp.IDAVES, smp.EH,
+                  s.derived.PEEH);
 }
 
 void writeInputTotals(RunState& s, layout::Sink& out) {

@@ -81,12 +81,10 @@ void writeMoleRatios(RunState& s) {
 
     layout::Sink& out = *s.files.report;
     layout::write(out, kSkip);
-    layout::write(out, kBlock,
-                  RATANAL(1), RATCOMP(1), RATLOG(1), RATANAL(2), RATCOMP(2), RATLOG(2),
-                  RATANAL(3), RATCOMP(3), RATLOG(3), RATANAL(4), RATCOMP(4), RATLOG(4),
-                  RATANAL(5), RATCOMP(5), RATLOG(5), RATANAL(6), RATCOMP(6), RATLOG(6),
-                  RATANAL(7), RATCOMP(7), RATLOG(7), RATANAL(8), RATCOMP(8), RATLOG(8),
-                  RATANAL(9), RATCOMP(9), RATANAL(10), RATCOMP(10));
+    layout::write(out, kBlock, RATANAL(1), RATCOMP(1), RATLOG(1), RATANAL(2), RATCOMP(2), RATLOG(2), RATANAL(3),
+                  RATCOMP(3), RATLOG(3), RATANAL(4), RATCOMP(4), RATLOG(4), RATANAL(5), RATCOMP(5), RATLOG(5),
+                  RATANAL(6), RATCOMP(6), RATLOG(6), RATANAL(7), RATCOMP(7), RATLOG(7), RATANAL(8), RATCOMP(8),
+                  RATLOG(8), RATANAL(9), RATCOMP(9), RATANAL(10), RATCOMP(10));
 }
 
 }  // namespace zelkor

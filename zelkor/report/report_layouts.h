@@ -37,8 +37,30 @@ inline constexpr char kDescription[] =
     "' = ',E10.3,' MEQ',/,1X,'ELECT   = ',E10.3,' MEQ',/)";
 // The items of the description, in the order they are written.
 enum DescriptionItem {
-    kAH2O, kEPMCAT, kEPMCATC, kPH, kPCO2, kEPMAN, kEPMANC, kLOGPCO2, kPO2, kEH, kPE, kTEMP, kPCH4,
-    kPES, kCO2TOT, kPEDOX, kDENS, kPESATO, kMU, kTDS, kTOTALK, kCARBALK, kELECT, kDescriptionItems
+    kAH2O,
+    kEPMCAT,
+    kEPMCATC,
+    kPH,
+    kPCO2,
+    kEPMAN,
+    kEPMANC,
+    kLOGPCO2,
+    kPO2,
+    kEH,
+    kPE,
+    kTEMP,
+    kPCH4,
+    kPES,
+    kCO2TOT,
+    kPEDOX,
+    kDENS,
+    kPESATO,
+    kMU,
+    kTDS,
+    kTOTALK,
+    kCARBALK,
+    kELECT,
+    kDescriptionItems
 };
 inline constexpr char kPeLine[] =
     "(1X,'IN COMPUTING THE DISTRIBUTION OF SPECIES,'/,1X,'PE = ',F7.3,5X,"
@@ -56,8 +78,7 @@ inline constexpr char kSaturationHeading[] =
     "(//,6X,'PHASE',6X,'IAP',7X,'KT',6X,'LOG IAP',2X,'LOG KT',  4X,'IAP/KT',2X,"
     "'LOG IAP/KT',/)";
 // Keynumber, name, IAP, KT, log IAP, log KT, IAP/KT, log IAP/KT.
-inline constexpr char kSaturationLine[] =
-    "(1H ,I3,1X,A8,2(1PE10.3),2(1X,0PF8.3),1X,1PE10.3,           1X,0PF8.3)";
+inline constexpr char kSaturationLine[] = "(1H ,I3,1X,A8,2(1PE10.3),2(1X,0PF8.3),1X,1PE10.3,           1X,0PF8.3)";
 // Keynumber, name, log IAP, log KT, log IAP/KT: when a power of ten would not fit.
 inline constexpr char kSaturationShortLine[] = "(1H ,I3,1X,A8,21X,2(F8.3,1X),9X,F10.3)";
 inline constexpr char kDisregarded[] =

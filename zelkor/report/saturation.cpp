@@ -11,8 +11,8 @@
 namespace zelkor {
 namespace {
 
-constexpr double kAbsent = -20000.0;       // log of an activity too small to count
-constexpr double kDisregarded = -6000.0;   // log IAP of a pe-dependent reaction out of range
+constexpr double kAbsent = -20000.0;      // log of an activity too small to count
+constexpr double kDisregarded = -6000.0;  // log IAP of a pe-dependent reaction out of range
 
 constexpr std::array<bool, kReactions + 1> redoxMask() {
     std::array<bool, kReactions + 1> m{};

@@ -21,9 +21,9 @@ struct OptionName {
 };
 
 constexpr OptionName kOptions[] = {
-    {'h', "help", Option::Help, false},          {0, "version", Option::Version, false},
-    {'o', "output", Option::Output, true},       {'d', "database", Option::Database, true},
-    {'j', "jobs", Option::Jobs, true},           {'q', "quiet", Option::Quiet, false},
+    {'h', "help", Option::Help, false},    {0, "version", Option::Version, false},
+    {'o', "output", Option::Output, true}, {'d', "database", Option::Database, true},
+    {'j', "jobs", Option::Jobs, true},     {'q', "quiet", Option::Quiet, false},
 };
 
 const OptionName* byShort(char c) {
@@ -95,8 +95,10 @@ private:
             return;
         }
         if (!o->takesValue) {
-            if (eq != std::string_view::npos) fail("option '--" + std::string(name) + "' takes no value");
-            else apply(*o, {});
+            if (eq != std::string_view::npos)
+                fail("option '--" + std::string(name) + "' takes no value");
+            else
+                apply(*o, {});
             return;
         }
         if (eq != std::string_view::npos) {
@@ -137,12 +139,16 @@ private:
             case Option::Version: version_ = true; break;
             case Option::Quiet: line_.quiet = true; break;
             case Option::Output:
-                if (value.empty()) fail("the report file name is empty");
-                else line_.output = value;
+                if (value.empty())
+                    fail("the report file name is empty");
+                else
+                    line_.output = value;
                 break;
             case Option::Database:
-                if (value.empty()) fail("the database file name is empty");
-                else line_.database = value;
+                if (value.empty())
+                    fail("the database file name is empty");
+                else
+                    line_.database = value;
                 break;
             case Option::Jobs: jobs(value); break;
             case Option::None: break;

@@ -35,7 +35,7 @@ std::string_view helpText();
 
 // Exit statuses of the model, dialogue and command line alike.
 inline constexpr int kExitAllReported = 0;
-inline constexpr int kExitStopped = 1;         // an error stopped the run
+inline constexpr int kExitStopped = 1;  // an error stopped the run
 inline constexpr int kExitBadCommandLine = 2;
 inline constexpr int kExitSomeNotReported = 3;  // a sample was rejected or did not converge
 

@@ -17,9 +17,7 @@ namespace zelkor {
 
 namespace {
 
-void stopNotice(layout::Sink& console) {
-    console.put("Stop - Program terminated.", true);
-}
+void stopNotice(layout::Sink& console) { console.put("Stop - Program terminated.", true); }
 
 // True when both names lead to one existing file.
 bool sameFile(const std::string& a, const std::string& b) {
@@ -125,14 +123,14 @@ void reportDatabaseRead(layout::Sink& console, const DatabaseRead& read) {
 
 // What one run reads and writes, and where its messages go.
 struct RunPlan {
-    std::string input;         // the input file
-    std::string inputShown;    // the input's name in the open failure
-    std::string report;        // the report file; empty: standard output
-    std::string reportShown;   // the report line of the dialogue; empty: none
-    std::string database;      // the database named on the command line; empty: looked for
-    layout::Sink* console;     // per-sample lines
-    layout::Sink* errors;      // messages of an error that stops the run
-    bool dialogue = false;     // ends with the closing notice
+    std::string input;        // the input file
+    std::string inputShown;   // the input's name in the open failure
+    std::string report;       // the report file; empty: standard output
+    std::string reportShown;  // the report line of the dialogue; empty: none
+    std::string database;     // the database named on the command line; empty: looked for
+    layout::Sink* console;    // per-sample lines
+    layout::Sink* errors;     // messages of an error that stops the run
+    bool dialogue = false;    // ends with the closing notice
     int jobs = 1;
 };
 
@@ -207,9 +205,7 @@ std::string reportBeside(const std::string& input) {
 
 }  // namespace
 
-void initRun(RunState& s) {
-    setStartOfRun(s);
-}
+void initRun(RunState& s) { setStartOfRun(s); }
 
 RunOutcome runInputFile(RunState& s, layout::FileSource& input, const std::string& path, int jobs,
                         layout::Sink* errors) {

@@ -122,8 +122,7 @@ public:
         if (!workers.empty()) {
             try {
                 writer = std::thread([this] { write(); });
-            } catch (const std::system_error&) {
-            }
+            } catch (const std::system_error&) {}
         }
         if (!writer.joinable()) {
             stopWorkers(workers);

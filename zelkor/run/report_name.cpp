@@ -10,9 +10,7 @@ constexpr std::size_t kShownWidth = 12;
 
 }  // namespace
 
-std::string ReportName::file() const {
-    return folder + std::string(OUTFILE.view().substr(8 - NSTEM, NSTEM + 4));
-}
+std::string ReportName::file() const { return folder + std::string(OUTFILE.view().substr(8 - NSTEM, NSTEM + 4)); }
 
 std::string ReportName::shown() const {
     const std::string path = file();

@@ -28,9 +28,9 @@ SampleEnd finishSample(RunState& s);
 
 // How a run of samples ended, whichever way its samples were computed.
 enum class RunOutcome {
-    AllReported,     // every sample reported in full
-    SomeNotReported, // at least one sample rejected or not converged
-    Failed,          // a title could not be read: the run stopped there
+    AllReported,      // every sample reported in full
+    SomeNotReported,  // at least one sample rejected or not converged
+    Failed,           // a title could not be read: the run stopped there
 };
 
 // Tells the outcome of a run from the outcomes of its samples, in any order.
@@ -47,6 +47,7 @@ public:
         if (failed_) return RunOutcome::Failed;
         return notReported_ ? RunOutcome::SomeNotReported : RunOutcome::AllReported;
     }
+
 private:
     bool notReported_ = false;
     bool failed_ = false;

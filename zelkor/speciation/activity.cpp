@@ -102,15 +102,14 @@ void debyeHueckelParameters(RunState& s) {
     const double T = s.derived.TK;
     const double tau = f32(374.11) - t;
     const double c = std::pow(tau, f32(0.333333));
-    const double rho = (1 + f32(0.1342489) * c - f32(0.003946263) * tau) /
-                       (f32(3.1975) - f32(0.3151548) * c - f32(0.001203374) * tau +
-                        f32(7.48908E-13) * (tau * tau * tau * tau));
+    const double rho =
+        (1 + f32(0.1342489) * c - f32(0.003946263) * tau) /
+        (f32(3.1975) - f32(0.3151548) * c - f32(0.001203374) * tau + f32(7.48908E-13) * (tau * tau * tau * tau));
     double eps;
     if (T < f32(373.16)) {
         eps = f32(87.74) - f32(0.4008) * t + f32(0.0009398) * (t * t) - f32(0.00000141) * (t * t * t);
     } else {
-        eps = f32(5321) / T + f32(233.76) - f32(0.9297) * T + f32(0.001417) * (T * T) -
-              f32(0.0000008292) * (T * T * T);
+        eps = f32(5321) / T + f32(233.76) - f32(0.9297) * T + f32(0.001417) * (T * T) - f32(0.0000008292) * (T * T * T);
     }
     const double q = std::sqrt(eps * T);
     s.derived.DHAA = f32(1824600) * std::sqrt(rho) / (q * q * q);

@@ -15,8 +15,8 @@ bool redoxGateOpen(const RunState& s, double total) { return std::fabs(s.sp.PE) 
 // Permanganate-type species: a power of ten that is dropped below 1E-38.
 double fromLogK(const RunState& s, int species, int reaction, int peUnits) {
     const auto& sp = s.sp;
-    const double x = 4 * sp.LAH2O + s.derived.LOGKT(reaction) + peUnits * sp.PE + 8 * s.sample.PH -
-                     std::log10(sp.GAMMA(species));
+    const double x =
+        4 * sp.LAH2O + s.derived.LOGKT(reaction) + peUnits * sp.PE + 8 * s.sample.PH - std::log10(sp.GAMMA(species));
     return x < -38 ? 0.0 : tenTo(x);
 }
 

@@ -86,4 +86,3 @@ void oxygenAndMethane(RunState& s) {
 }
 
 }  // namespace zelkor
-

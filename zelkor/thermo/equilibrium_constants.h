@@ -22,5 +22,4 @@ double analyticalLogK(const RunState& s, int r, double t);
 // True when reaction r has an entry in ANLIST(1..NANAL).
 bool hasAnalyticalExpression(const RunState& s, int r);
 
-
 }  // namespace zelkor
