@@ -104,7 +104,10 @@ bool FileSink::open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "wb");
     owned_ = true;
     // Reports run to megabytes: large writes keep the system calls few.
-    if (file_ != nullptr) std::setvbuf(file_, nullptr, _IOFBF, kWriteBuffer);
+    if (file_ != nullptr) {
+        if (!buffer_) buffer_ = std::make_unique<char[]>(kWriteBuffer);
+        std::setvbuf(file_, buffer_.get(), _IOFBF, kWriteBuffer);
+    }
     return file_ != nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,8 @@ public:
 private:
     std::FILE* file_ = nullptr;
     bool owned_ = true;
+    // The stream's buffer: glibc takes a size only with a buffer of the caller's.
+    std::unique_ptr<char[]> buffer_;
 };
 
 // An existing text file read from the start. A line longer than the bound ends
