@@ -62,6 +62,8 @@ public:
         cv_.wait(lock, ready);
         sleepers_.fetch_sub(1);
     }
+    // How many wait asleep now.
+    int sleeping() const { return sleepers_.load(); }
     // One sleeper when one can go on (a sample to take), all when each must look.
     void wake(bool all = false) {
         if (sleepers_.load() == 0) return;
@@ -212,7 +214,11 @@ private:
                 return;
             }
             filled_.store(k + 1);
-            readyWaiter_.wake();
+            // A worker still awake takes the sample without a system call; a
+            // sleeper is woken only when more samples wait than workers are
+            // awake to take them (a worker about to sleep looks at filled_
+            // after counting itself a sleeper, so none is left waiting).
+            if (k + 1 - claimed_.load() > jobs_ - readyWaiter_.sleeping()) readyWaiter_.wake();
         }
     }
 
@@ -235,7 +241,9 @@ private:
             Slot& slot = slotFor(k);
             compute(slot);
             slot.done.store(true);
-            doneWaiter_.wake();
+            // The writer waits only for the sample it emits next; it looks at
+            // done after moving written_ on, so a later sample needs no wake.
+            if (written_.load() == k) doneWaiter_.wake();
         }
     }
 
