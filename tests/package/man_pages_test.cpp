@@ -57,8 +57,7 @@ TEST_F(ManPages, EveryPageHasTheSectionsOfAManualPage) {
 }
 
 TEST_F(ManPages, EveryOptionOfTheHelpTextIsDocumented) {
-    // zelkor joins this list with its command line.
-    const char* const programs[] = {"melvo", "zelkor-import", "zelkor-export"};
+    const char* const programs[] = {"zelkor", "melvo", "zelkor-import", "zelkor-export"};
     const std::regex option(R"((^|[\s\[,])(--?[a-z][a-z-]*))");
     for (const char* program : programs) {
         SCOPED_TRACE(program);

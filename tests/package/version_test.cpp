@@ -9,8 +9,7 @@
 
 namespace {
 
-// zelkor joins this list with its command line.
-const char* const kPrograms[] = {"melvo", "zelkor-import", "zelkor-export"};
+const char* const kPrograms[] = {"zelkor", "melvo", "zelkor-import", "zelkor-export"};
 
 TEST(Version, EveryProgramPrintsThePackageVersion) {
     const auto dir = support::scratchDir("version");
