@@ -29,7 +29,7 @@ double sum(const SampleReport& s, std::initializer_list<int> species) {
     return total;
 }
 
-// Morro do Ferro groundwater (Bethke 2008, section 7.3): 22 C, pH 6.05,
+// Morro do Ferro groundwater (Bethke 2008, sect. 7.3): 22 C, pH 6.05,
 // Eh 0.504 V, dissolved oxygen 4.3 mg/L, iron 0.76 mg/L of which 0.73 ferrous.
 
 TEST(MorroDoFerro, PeFromEhLiesFarBelowPeFromOxygen) {
