@@ -98,10 +98,7 @@ TEST_F(CommandLineRun, ADatabaseNamedOnTheCommandLine) {
     // A database named is the only place looked in.
     r = zelkor({"-q", "-d", "NONE.DB", "TEST.DAT"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "     ERROR ON OPENING FILE ZELKOR.DAT.\n"
-              "     THE THERMOCHEMICAL DATABASE WAS LOOKED FOR IN:\n"
-              "          NONE.DB\n");
+    EXPECT_EQ(r.err, "     ERROR ON OPENING FILE NONE.DB.\n");
     support::writeFile(dir / "SHORT.DB", "'S1' 0 1.5 4.0\n");
     r = zelkor({"-q", "-d", "SHORT.DB", "TEST.DAT"});
     EXPECT_EQ(r.status, 1);

@@ -32,8 +32,14 @@ void reportMissingDatabase(layout::Sink& console, const std::vector<std::string>
         "(5X,'ERROR ON OPENING FILE ZELKOR.DAT.',/,5X,"
         "'THE THERMOCHEMICAL DATABASE WAS LOOKED FOR IN:')");
     static const layout::Layout kPlace("(10X,A)");
+    static const layout::Layout kNamedMissing("(5X,'ERROR ON OPENING FILE ',A,'.')");
     if (lookedIn.size() == 1 && lookedIn.front() == kDialogueDatabase) {
         layout::write(console, kMissing);
+        return;
+    }
+    // A database named by the user is the one place looked in: name it.
+    if (lookedIn.size() == 1) {
+        layout::write(console, kNamedMissing, lookedIn.front());
         return;
     }
     layout::write(console, kNotFound);
