@@ -210,21 +210,7 @@ TEST(CoefficientMenu, AFullTableRefusesNewReactionsButStillTakesReplacements) {
     m.doc.coefficientCount = 135;
     m.run(melvo::coefficientMenu, "0\n");
     // 157 entries in the view; nine rows of 15 are shown and the error line is row 9.
-    EXPECT_EQ(m.line(7), viewRow({{13, ' '},
-                                  {14, ' '},
-                                  {15, ' '},
-                                  {19, ' '},
-                                  {22, ' '},
-                                  {25, ' '},
-                                  {26, ' '},
-                                  {27, ' '},
-                                  {36, ' '},
-                                  {69, ' '},
-                                  {73, ' '},
-                                  {74, ' '},
-                                  {75, ' '},
-                                  {78, ' '},
-                                  {79, ' '}}));
+    EXPECT_EQ(m.line(7), kFirstBuiltInRow);
     EXPECT_NE(m.line(15), blankLine());
     EXPECT_EQ(m.line(16), blankLine());
 
