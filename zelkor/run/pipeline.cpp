@@ -126,6 +126,7 @@ public:
                 writer = std::thread([this] { write(); });
             } catch (const std::system_error&) {}
         }
+        workerCount_ = static_cast<int>(workers.size());
         if (!writer.joinable()) {
             stopWorkers(workers);
             slots_.clear();
@@ -218,7 +219,7 @@ private:
             // sleeper is woken only when more samples wait than workers are
             // awake to take them (a worker about to sleep looks at filled_
             // after counting itself a sleeper, so none is left waiting).
-            if (k + 1 - claimed_.load() > jobs_ - readyWaiter_.sleeping()) readyWaiter_.wake();
+            if (k + 1 - claimed_.load() > workerCount_ - readyWaiter_.sleeping()) readyWaiter_.wake();
         }
     }
 
@@ -301,6 +302,7 @@ private:
 
     RunState& s_;
     const int jobs_;
+    int workerCount_ = 0;  // the workers started, perhaps fewer than asked
     SampleHook* const hook_;
     std::vector<std::unique_ptr<Slot>> slots_;
     RunTally tally_;                  // the writer's (or the inline run's)
