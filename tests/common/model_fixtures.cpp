@@ -1,10 +1,10 @@
 #include "tests/common/model_fixtures.h"
 
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "zelkor/run/driver.h"
+#include "tests/common/program_run.h"
 
 namespace spine {
 
@@ -87,38 +87,28 @@ Bench::Bench(const std::string& inputText) : input(inputText) {
     s.files.INFILE = layout::Text<11>("TEST.DAT");
 }
 
-namespace {
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l)) out.push_back(l);
-    return out;
-}
-}  // namespace
-
 std::string line(const std::string& text, std::size_t index) {
-    const auto all = lines(text);
+    const auto all = support::splitLines(text);
     return index < all.size() ? all[index] : std::string("<no line>");
 }
 
 int countLines(const std::string& text, const std::string& wanted) {
     int n = 0;
-    for (const auto& l : lines(text)) n += l == wanted;
+    for (const auto& l : support::splitLines(text)) n += l == wanted;
     return n;
 }
 
 bool hasLine(const std::string& text, const std::string& wanted) { return findLine(text, wanted) >= 0; }
 
 long findLine(const std::string& text, const std::string& wanted) {
-    const auto all = lines(text);
+    const auto all = support::splitLines(text);
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i] == wanted) return static_cast<long>(i);
     return -1;
 }
 
 long findLineWith(const std::string& text, const std::string& part) {
-    const auto all = lines(text);
+    const auto all = support::splitLines(text);
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i].find(part) != std::string::npos) return static_cast<long>(i);
     return -1;

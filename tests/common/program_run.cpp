@@ -73,6 +73,18 @@ void writeFile(const fs::path& path, const std::string& text) {
     out << text;
 }
 
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 namespace {
 
 std::string shellQuoted(const std::string& word) {

@@ -59,4 +59,7 @@ private:
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
+// The lines of a text, without their newlines; a last line without one counts.
+std::vector<std::string> splitLines(const std::string& text);
+
 }  // namespace support

@@ -15,17 +15,7 @@ struct EditorRun {
     std::vector<std::string> lines;  // standard output, one entry per line
 };
 
-inline std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        out.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
+using support::splitLines;
 
 // Runs melvo in dir (a fresh folder named after the test when empty).
 inline EditorRun runEditor(const std::string& script, std::filesystem::path dir = {}) {

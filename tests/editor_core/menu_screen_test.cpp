@@ -1,7 +1,6 @@
 // The menu page and the master menu drawn on it.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,15 +8,11 @@
 #include "melvo/editor_document.h"
 #include "melvo/menu_screen.h"
 #include "melvo/menus.h"
+#include "tests/common/program_run.h"
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream s(text);
-    for (std::string line; std::getline(s, line);) out.push_back(line);
-    return out;
-}
+using support::splitLines;
 
 TEST(MenuScreen, PlacingTextBlanksTheRestOrOnlyItsOwnColumns) {
     melvo::MenuScreen screen;
@@ -45,7 +40,7 @@ TEST(MenuScreen, ShowWritesTwoEmptyLinesAndTwentyThreePaddedLines) {
     layout::StringSink out;
     melvo::Console console(in, out);
     melvo::showScreen(screen, console);
-    std::vector<std::string> shown = lines(out.text());
+    std::vector<std::string> shown = splitLines(out.text());
     ASSERT_EQ(shown.size(), 25u);
     EXPECT_EQ(shown[0], "");
     EXPECT_EQ(shown[1], "");
@@ -70,7 +65,7 @@ MasterRun runMaster(const std::string& typed, bool editing, const std::string& t
     melvo::MenuScreen screen;
     const melvo::MasterChoice choice = melvo::masterMenu(r.doc, screen, console);
     if (!console.ended) r.next = static_cast<int>(choice);
-    r.shown = lines(r.out.text());
+    r.shown = splitLines(r.out.text());
     return r;
 }
 

@@ -15,18 +15,6 @@ const std::string& MenuRun::run(Menu menu, const std::string& script) {
 
 std::string MenuRun::line(int number) const { return std::string(screen.page(number).view()); }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 namespace {
 
 // A shown screen is two empty lines and then 23 lines of 78 columns.

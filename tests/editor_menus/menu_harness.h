@@ -13,6 +13,7 @@
 #include "melvo/editor_document.h"
 #include "melvo/menu_screen.h"
 #include "melvo/menus.h"
+#include "tests/common/program_run.h"
 
 namespace menus_test {
 
@@ -68,7 +69,7 @@ struct MenuRun {
 std::string placed(std::initializer_list<std::pair<int, std::string_view>> texts);
 inline std::string blankLine() { return std::string(78, ' '); }
 
-std::vector<std::string> splitLines(const std::string& text);
+using support::splitLines;
 
 inline constexpr std::string_view kError = "*** ERROR -- YOUR RESPONSE WAS NOT UNDERSTOOD; TRY AGAIN *  ";
 

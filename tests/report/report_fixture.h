@@ -4,13 +4,13 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "layout/io.h"
 #include "zelkor/f32.h"
 #include "zelkor/run_state.h"
+#include "tests/common/program_run.h"
 
 namespace reporttest {
 
@@ -93,12 +93,7 @@ protected:
         return "";
     }
 
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::istringstream in(report.text());
-        for (std::string line; std::getline(in, line);) out.push_back(line);
-        return out;
-    }
+    std::vector<std::string> lines() const { return support::splitLines(report.text()); }
 
     // Keynumbers (columns 2-4) of the lines of the table under the heading
     // line that begins with `heading`, in the order written.

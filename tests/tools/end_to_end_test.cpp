@@ -37,7 +37,7 @@ double value(const std::string& t) { return std::strtod(t.c_str(), nullptr); }
 // The lines of each sample of a report, from its title (the line with 1 in column 1).
 std::vector<std::vector<std::string>> samplesOf(const std::string& report) {
     std::vector<std::vector<std::string>> out;
-    for (const std::string& l : lines(report)) {
+    for (const std::string& l : splitLines(report)) {
         if (!l.empty() && l[0] == '1') out.emplace_back();
         if (!out.empty()) out.back().push_back(l);
     }
@@ -210,7 +210,7 @@ TEST(EndToEnd, AnImportErrorWritesNothing) {
 // option records after its CONC record.
 std::string seawater(const std::string& flags, const std::string& lists = "", const std::string& options = "",
                      const std::string& ph = "") {
-    auto l = lines(readFile(sourceFile("examples/SEAWATER.IN")));
+    auto l = splitLines(readFile(sourceFile("examples/SEAWATER.IN")));
     l[1].replace(50, 15, flags);
     if (!ph.empty()) l[1].replace(7, 7, ph);
     return l[0] + "\n" + l[1] + "\n" + l[2] + "\n" + l[3] + "\n" + lists + l[4] + "\n" + options + l[5] + "\n";

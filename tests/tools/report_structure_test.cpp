@@ -25,7 +25,7 @@ using support::sourceFile;
 // The seawater example with another title, and other parameter-record
 // columns (1-based first column, text) where given.
 std::string seawater(const std::string& title, std::vector<std::pair<int, std::string>> columns = {}) {
-    auto l = lines(readFile(sourceFile("examples/SEAWATER.IN")));
+    auto l = splitLines(readFile(sourceFile("examples/SEAWATER.IN")));
     l[0] = title;
     for (const auto& [column, text] : columns) l[1].replace(std::size_t(column - 1), text.size(), text);
     std::string all;
@@ -192,7 +192,7 @@ TEST(ReportStructure, ACutReportIsRefusedWhereverTheCutShows) {
     fs::copy_file(sourceFile("examples/SIERRA.IN"), dir / "SIERRA.IN");
     const std::string report = runModel(dir, "SIERRA.IN");
     fs::remove_all(dir);
-    const std::vector<std::string> l = lines(report);
+    const std::vector<std::string> l = splitLines(report);
     ASSERT_EQ(exported(report).samples.size(), 2u);
 
     std::size_t lineCuts = 0, accepted = 0, offset = 0;
@@ -233,7 +233,7 @@ TEST(ReportStructure, ACutReportIsRefusedWhereverTheCutShows) {
 // pe-dependent minerals are disregarded and named after the indices.
 TEST(ReportStructure, TheDisregardedMineralsCloseTheirSample) {
     const fs::path dir = support::scratchDir("export-disregarded");
-    auto l = lines(readFile(sourceFile("examples/RIVER.IN")));
+    auto l = splitLines(readFile(sourceFile("examples/RIVER.IN")));
     l[1].replace(14, 7, " -1.300");
     l[1][52] = '1';
     std::string input;

@@ -21,18 +21,6 @@ std::string runModel(const fs::path& dir, const std::string& inputName) {
     return support::readFile(dir / (stem + ".OUT"));
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        out.push_back(text.substr(pos, nl - pos));
-        pos = nl + 1;
-    }
-    return out;
-}
-
 std::vector<std::vector<std::string>> csvRows(const std::string& text) {
     zelkor_import::CsvTable table;
     std::string error;

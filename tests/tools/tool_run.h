@@ -15,8 +15,7 @@ support::ProgramRun runTool(const std::filesystem::path& dir, const std::string&
 // Runs zelkor on the input file in dir with the bundled database; returns the report text.
 std::string runModel(const std::filesystem::path& dir, const std::string& inputName);
 
-// The lines of a text, without their line ends.
-std::vector<std::string> lines(const std::string& text);
+using support::splitLines;
 
 // The cells of each row of a CSV text written by the exporter (quotes undone).
 std::vector<std::vector<std::string>> csvRows(const std::string& text);
