@@ -8,7 +8,8 @@ set(ZELKOR_PYTHON_TARGET zelkor_python)
 install(TARGETS ${ZELKOR_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/ZELKOR.DAT DESTINATION ${ZELKOR_DATA_INSTALL_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${ZELKOR_DOC_INSTALL_DIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${ZELKOR_DOC_INSTALL_DIR})
+# docs/ beside the README, as in the source tree, so that the README's links resolve.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${ZELKOR_DOC_INSTALL_DIR}/docs)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${ZELKOR_DOC_INSTALL_DIR}/examples)
 
 # The manual pages, written by hand in man/, get the package version here.

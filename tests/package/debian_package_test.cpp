@@ -42,7 +42,7 @@ std::set<std::string> expectedFiles() {
         files.insert(std::string("./usr/share/man/man1/") + program + ".1");
     }
     for (const auto& [folder, into] :
-         {std::pair{"docs", "./usr/share/doc/zelkor/"}, std::pair{"examples", "./usr/share/doc/zelkor/examples/"}})
+         {std::pair{"docs", "./usr/share/doc/zelkor/docs/"}, std::pair{"examples", "./usr/share/doc/zelkor/examples/"}})
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(support::sourceFile(folder)))
             if (e.is_regular_file()) files.insert(into + fs::relative(e.path(), support::sourceFile(folder)).string());
     return files;
