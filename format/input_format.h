@@ -35,7 +35,7 @@ inline constexpr char kOptionKey[] = "(A4)";
 inline constexpr char kPairRecord[] = "(A4,1X,I3,E12.5,60X)";
 inline constexpr char kCriteriaRecord[] = "(A4,1X,5(3X,E12.5))";
 inline constexpr char kExpressionRecord[] = "(A4,1X,I3,E12.5,5(3X,E12.5))";
-// The end record: columns 1-4 blank.
+// The end record: columns 1-4 blank (layout/blank_line.h says what counts as blank).
 inline constexpr char kEndRecord[] = "(80X)";
 
 // ---- Option-record keys, in the order the records must come.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "format/input_format.h"
+#include "layout/blank_line.h"
 
 namespace layout {
 
@@ -47,8 +48,26 @@ ReadResult readSixPairs(Source& in, BasicOptionRecord<Real>& r) {
                 r.IK(5), r.VAL(5), r.IK(6), r.VAL(6));
 }
 
-bool blankKey(std::string_view record) {
-    return record.substr(0, std::min<std::size_t>(4, record.size())).find_first_not_of(' ') == std::string_view::npos;
+bool blankKey(std::string_view record) { return blankLine(record.substr(0, std::min<std::size_t>(4, record.size()))); }
+
+enum class AfterBlankTitle {
+    SampleFollows,  // the next line holds something: a sample with a blank title
+    TitleAhead,     // blank lines were passed; the next line is a title
+    OnlyBlanks,     // nothing but blank lines was left
+};
+
+AfterBlankTitle lookPastBlankTitle(Source& in) {
+    std::string_view record;
+    if (!in.next(record)) return AfterBlankTitle::OnlyBlanks;
+    if (!blankLine(record)) {
+        in.backspace();
+        return AfterBlankTitle::SampleFollows;
+    }
+    do {
+        if (!in.next(record)) return AfterBlankTitle::OnlyBlanks;
+    } while (blankLine(record));
+    in.backspace();
+    return AfterBlankTitle::TitleAhead;
 }
 
 }  // namespace
@@ -68,6 +87,7 @@ ReadResult readOptionRecord(Source& in, BasicOptionRecord<Real>& r) {
         clear(r);
         return res;
     }
+    if (blankLine(r.KEY.view())) r.KEY.clear();
     countPairs(r, most);
     return res;
 }
@@ -105,9 +125,20 @@ void skipFromParameterRecord(Source& in) {
     skipRestOfSample(in, 2, speciesCount, reactionCount);
 }
 
+ReadResult readTitle(Source& in, Text<80>& title) {
+    static const Layout kTitle(input_format::kTitleRecord);
+    for (;;) {
+        const ReadResult res = read(in, kTitle, title);
+        if (res != ReadResult::Ok || !blankLine(title.view())) return res;
+        const AfterBlankTitle next = lookPastBlankTitle(in);
+        if (next == AfterBlankTitle::OnlyBlanks) return ReadResult::End;
+        if (next == AfterBlankTitle::SampleFollows) return res;
+    }
+}
+
 bool skipSample(Source& in) {
-    std::string_view title;
-    if (!in.next(title)) return false;
+    Text<80> title;
+    if (readTitle(in, title) == ReadResult::End) return false;
     skipFromParameterRecord(in);
     return true;
 }

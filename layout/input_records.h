@@ -27,7 +27,8 @@ struct BasicOptionRecord {
 // Reads the next record with "(A4,1X,5(I3,E12.5))", a LOGK record again with
 // "(A4,1X,6(I3,E12.5))". Failure: a field could not be read, and the pairs
 // before it stand. End: no record was left; KEY is then blank, as for an end
-// record.
+// record. A key of blank characters (layout/blank_line.h) is cleared to
+// blanks: the record is an end record.
 template <class Real>
 ReadResult readOptionRecord(Source& in, BasicOptionRecord<Real>& r);
 extern template ReadResult readOptionRecord(Source&, BasicOptionRecord<float>&);
@@ -74,14 +75,23 @@ KeynumberList readKeynumberList(Source& in, std::int32_t count, std::span<std::i
 // Passes the rest of a sample that is not read: the concentration records
 // still ahead and the keynumber lists by count (a list line may begin with
 // four blanks itself, which would pass for the end record), then every record
-// up to and including the end record (columns 1-4 blank).
+// up to and including the end record (columns 1-4 blank characters).
 void skipRestOfSample(Source& in, int concentrationRecords, std::int32_t speciesCount, std::int32_t reactionCount);
 
 // Passes a sample from its parameter record on; the list counts are taken from
 // their columns of that record, whatever the rest of it holds.
 void skipFromParameterRecord(Source& in);
 
-// Passes one whole sample from its title. False when no record was left for the title.
+// Reads the title of the next sample with "(A80)". Blank lines after the last
+// sample end the input (End), however many. A blank line right after a blank
+// title starts no sample either: its parameter record would hold no density;
+// the blank lines are passed and the next line that holds anything is the
+// title. A blank title before a line that holds something is a sample's. The
+// lines are read one at a time, so no number of them takes memory.
+ReadResult readTitle(Source& in, Text<80>& title);
+
+// Passes one whole sample from its title, as readTitle finds it. False when no
+// title was left.
 bool skipSample(Source& in);
 
 }  // namespace layout

@@ -22,7 +22,6 @@ using OptionRecord = layout::BasicOptionRecord<float>;
 // Far beyond any file of analyses; it bounds what the editor holds in memory.
 constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
-const layout::Layout kTitle(input_format::kTitleRecord);
 const layout::Layout kAnalysis(input_format::kParameterRecord);
 const layout::Layout kConcentrations(input_format::kConcentrationRecord);
 const layout::Layout kLine("(2X,A)");
@@ -146,7 +145,7 @@ FileRead readWholeFile(const std::string& path, std::string& text) {
 }  // namespace
 
 LoadStatus loadRecords(EditorDocument& doc, layout::Source& file) {
-    ReadResult r = layout::read(file, kTitle, doc.title);
+    ReadResult r = layout::readTitle(file, doc.title);
     if (r != ReadResult::Ok) return endedOrUnreadable(r);
     r = layout::read(file, kAnalysis, doc.temperature, doc.ph, doc.correctedEh, doc.uncorrectedEh, doc.zobellEmf,
                      doc.density, doc.dissolvedOxygen, doc.concentrationUnits, doc.alkalinityOption, doc.peSource,
@@ -190,9 +189,7 @@ FileLoad loadFileText(EditorDocument& doc, std::string text) {
     load.status = loadRecords(doc, file);
     load.samples = 1;
     doc.furtherSamples.assign(file.rest());
-    // Blank lines after the last sample are no sample.
-    while (file.rest().find_first_not_of(" \t\r\n") != std::string_view::npos && layout::skipSample(file))
-        ++load.samples;
+    while (layout::skipSample(file)) ++load.samples;
     if (file.lineTooLong()) {
         load.status = LoadStatus::LineTooLong;
         load.line = file.lineNumber();

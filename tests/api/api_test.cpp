@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/common/blank_lines.h"
 #include "tests/common/program_run.h"
 #include "zelkor/api.h"
 
@@ -256,6 +257,25 @@ TEST(Api, EverySampleOfAFileInOrderAsOneRun) {
     std::filesystem::remove_all(dir);
     EXPECT_EQ(p.status, 0);
     EXPECT_TRUE(joined == report) << "the parts differ from the program's report";
+}
+
+// Lines of other blank characters as the end record, between the samples and
+// after them leave the samples as they are.
+TEST(Api, OtherBlankCharactersCountAsBlanks) {
+    const Database db = Database::bundled();
+    const std::string seawater = support::readFile(support::sourceFile("examples/SEAWATER.IN"));
+    const std::string river = support::readFile(support::sourceFile("examples/RIVER.IN"));
+    const std::vector<Result> plain = run(db, seawater + river);
+    ASSERT_EQ(plain.size(), 2u);
+    // The example's last line is its end record.
+    const std::string withoutEnd = seawater.substr(0, seawater.rfind('\n', seawater.size() - 2) + 1);
+    for (const std::string& line : support::kLinesOfOtherBlanks) {
+        SCOPED_TRACE(line.size());
+        const std::string mixed = line + "\n";
+        const std::vector<Result> results = run(db, withoutEnd + mixed + mixed + mixed + river + mixed + line);
+        ASSERT_EQ(results.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(results[i].report == plain[i].report) << i;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "melvo/editor_document.h"
 #include "melvo/file_records.h"
 #include "melvo/input_loading.h"
+#include "tests/common/blank_lines.h"
 
 namespace {
 
@@ -174,6 +175,24 @@ TEST(LoadRecords, OnlyTheFirstSampleIsLoaded) {
     Loaded l = load(kHead + pair("DELH", 2, ".10000E+01") + kEnd + second + pair("DELH", 3, ".10000E+01") + kEnd);
     EXPECT_EQ(l.doc.title.trimmed(), " SAMPLE ONE");
     EXPECT_EQ(l.doc.enthalpyCount, 1);
+}
+
+// A line of other blank characters ends the sample, stands between samples
+// or after the last one as a line of blanks does; the samples after the first
+// are kept byte for byte.
+TEST(LoadFileText, OtherBlankCharactersCountAsBlanks) {
+    std::string second = kHead;
+    second.replace(0, 11, " SAMPLE TWO");
+    for (const std::string& line : support::kLinesOfOtherBlanks) {
+        SCOPED_TRACE(line.size());
+        const std::string further = line + "\n" + line + "\n" + second + kEnd + line + "\n" + line;
+        melvo::EditorDocument doc;
+        const melvo::FileLoad load = melvo::loadFileText(doc, kHead + pair("DELH", 2, ".10000E+01") + line + "\n" + further);
+        EXPECT_EQ(load.status, LoadStatus::Complete);
+        EXPECT_EQ(load.samples, 2);
+        EXPECT_EQ(doc.enthalpyCount, 1);
+        EXPECT_EQ(doc.furtherSamples, further);
+    }
 }
 
 TEST(LoadRecords, EndRecordTextAfterTheKeyIsIgnored) {

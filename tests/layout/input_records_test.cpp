@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layout/input_records.h"
+#include "tests/common/blank_lines.h"
 
 namespace {
 
@@ -72,6 +73,30 @@ TEST(InputRecords, SkipSamplePassesOneWholeSample) {
     ASSERT_TRUE(in.next(next));
     EXPECT_EQ(next, " SECOND");
     EXPECT_FALSE(layout::skipSample(in));
+}
+
+// A line of other blank characters is an end record, and two or more of them
+// before a title are passed, as blank lines are; a line that holds anything
+// else is no blank line.
+TEST(InputRecords, OtherBlankCharactersAreBlanks) {
+    for (const std::string& line : support::kLinesOfOtherBlanks) {
+        SCOPED_TRACE(line.size());
+        layout::StringSource in(line + "\n" + line + "\n" + line + "\n TITLE\n" + line + "\n" + line);
+        layout::BasicOptionRecord<double> r;
+        layout::readOptionRecord(in, r);
+        EXPECT_TRUE(r.KEY.blank());
+        layout::Text<80> title;
+        ASSERT_EQ(layout::readTitle(in, title), layout::ReadResult::Ok);
+        EXPECT_EQ(title.trimmed(), " TITLE");
+        EXPECT_EQ(layout::readTitle(in, title), layout::ReadResult::End);
+    }
+    for (const char* line : {"\t.", "\v", "\x1a\x1b"}) {
+        SCOPED_TRACE(line);
+        layout::StringSource in(std::string(line) + "\n");
+        layout::BasicOptionRecord<double> r;
+        layout::readOptionRecord(in, r);
+        EXPECT_FALSE(r.KEY.blank());
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/blank_lines.h"
 #include "tests/common/program_run.h"
 #include "tests/robustness/model_inputs.h"
 
@@ -585,6 +586,28 @@ TEST(ModelBlankLines, AfterTheLastSampleChangeNothing) {
     const ModelOutput between = runOn(goodSample(kBefore) + "\n\n  \n" + goodSample(kAfter) + "\n\n");
     EXPECT_EQ(between.console, plain.console);
     EXPECT_EQ(between.report, plain.report);
+}
+
+// A line of tabs, form feeds, carriage returns, NULs or ^Z is a blank line:
+// as an end record, between samples and after the last one (a DOS ^Z ends a
+// file without a line end) the run says and writes what it does with blanks.
+TEST(ModelBlankLines, OtherBlankCharactersCountAsBlanks) {
+    const ModelOutput plain = runOn(goodSample(kBefore) + goodSample(kAfter));
+    for (const std::string& line : support::kLinesOfOtherBlanks) {
+        const std::string endedByLine =
+            sample(kBefore, springParameters(), springRecords1() + springRecords2() + line + "\n");
+        const std::pair<const char*, std::string> places[] = {
+            {"end record", endedByLine + goodSample(kAfter)},
+            {"between samples", goodSample(kBefore) + line + "\n" + line + "\n" + goodSample(kAfter)},
+            {"after the last sample", goodSample(kBefore) + goodSample(kAfter) + line + "\n" + line},
+        };
+        for (const auto& [place, input] : places) {
+            SCOPED_TRACE(std::string(place) + ", line of " + std::to_string(line.size()));
+            const ModelOutput out = runOn(input);
+            EXPECT_EQ(out.console, plain.console);
+            EXPECT_EQ(out.report, plain.report);
+        }
+    }
 }
 
 // A run that cannot start leaves the report of an earlier run as it was.

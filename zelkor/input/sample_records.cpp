@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "format/input_format.h"
+#include "layout/blank_line.h"
 #include "layout/layout.h"
 #include "zelkor/report/opening_blocks.h"
 #include "zelkor/thermo/equilibrium_constants.h"
@@ -77,7 +78,7 @@ bool readSampleRecords(RunState& s) {
         layout::read(in, kParameters, x.TEMP, x.PH, x.EH, x.EHCAL, x.ZOBELL, x.DENS, x.DOX, x.FLAG, x.CORALK, x.PECALC,
                      x.ERRCHK, x.IDEL.span(), x.IDAVES, x.NSREST, x.NMREST);
     // A blank line after the last end record is no sample: nothing to say.
-    if (parameters == layout::ReadResult::End && x.TITLE.blank()) {
+    if (parameters == layout::ReadResult::End && layout::blankLine(x.TITLE.view())) {
         s.ISKIP = 1;
         return false;
     }

@@ -1,6 +1,6 @@
 #include "zelkor/run/sample_steps.h"
 
-#include "format/input_format.h"
+#include "layout/input_records.h"
 #include "layout/layout.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/report/converged_report.h"
@@ -14,49 +14,15 @@ namespace {
 
 constexpr int kIterationLimit = 25;
 
-bool blankLine(std::string_view record) { return record.find_first_not_of(' ') == std::string_view::npos; }
-
-enum class AfterBlankTitle {
-    SampleFollows,  // the next line holds something: a sample with a blank title
-    TitleAhead,     // blank lines were passed; the next line is a title
-    OnlyBlanks,     // nothing but blank lines was left
-};
-
-// Blank lines after the last sample end the run quietly, however many. A blank
-// line right after a blank title starts no sample either: its parameter record
-// would hold no density, so the sample could never be computed; the blank
-// lines are passed and the next line that holds anything is a title. The
-// lines are read one at a time, so no number of them takes memory.
-AfterBlankTitle lookPastBlankTitle(layout::Source& in) {
-    std::string_view record;
-    if (!in.next(record)) return AfterBlankTitle::OnlyBlanks;
-    if (!blankLine(record)) {
-        in.backspace();
-        return AfterBlankTitle::SampleFollows;
-    }
-    do {
-        if (!in.next(record)) return AfterBlankTitle::OnlyBlanks;
-    } while (blankLine(record));
-    in.backspace();
-    return AfterBlankTitle::TitleAhead;
-}
-
 }  // namespace
 
 SampleStart startSample(RunState& s) {
-    static const layout::Layout kTitle(input_format::kTitleRecord);
     static const layout::Layout kTitleFailed("(5X,'ERROR ON READING TITLE (1ST RECORD) FROM FILE ',A11)");
-    for (;;) {
-        const layout::ReadResult res = layout::read(*s.files.input, kTitle, s.sample.TITLE);
-        if (res == layout::ReadResult::End) return SampleStart::End;
-        if (res == layout::ReadResult::Failure) {
-            layout::write(*s.files.console, kTitleFailed, s.files.INFILE);
-            return SampleStart::Failed;
-        }
-        if (!s.sample.TITLE.blank()) break;
-        const AfterBlankTitle next = lookPastBlankTitle(*s.files.input);
-        if (next == AfterBlankTitle::OnlyBlanks) return SampleStart::End;
-        if (next == AfterBlankTitle::SampleFollows) break;
+    const layout::ReadResult res = layout::readTitle(*s.files.input, s.sample.TITLE);
+    if (res == layout::ReadResult::End) return SampleStart::End;
+    if (res == layout::ReadResult::Failure) {
+        layout::write(*s.files.console, kTitleFailed, s.files.INFILE);
+        return SampleStart::Failed;
     }
     s.ISKIP = 0;
     if (!readSampleRecords(s)) return SampleStart::End;
