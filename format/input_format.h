@@ -38,6 +38,18 @@ inline constexpr char kExpressionRecord[] = "(A4,1X,I3,E12.5,5(3X,E12.5))";
 // The end record: columns 1-4 blank (layout/blank_line.h says what counts as blank).
 inline constexpr char kEndRecord[] = "(80X)";
 
+// ---- The values the fields hold, once rounded to them (open bounds); a value
+// beyond would be written as asterisks, which the model cannot read. F7.3 holds
+// temperature, pH and the Eh forms, F7.4 density and dissolved oxygen. E12.5
+// values (concentrations, option values) pass through the editor's 32-bit
+// float (at most 3.4E+38), and are taken well inside it.
+inline constexpr double kF73Low = -99.9995, kF73High = 999.9995;
+inline constexpr double kF74Low = -9.99995, kF74High = 99.99995;
+inline constexpr double kE125Largest = 1e30;
+
+// ---- The pe source (PECALC) of the parameter record.
+enum class PeSource : std::int32_t { None = 0, Eh = 1, Oxygen = 2, OxygenSato = 3, SulfateSulfide = 4 };
+
 // ---- Option-record keys, in the order the records must come.
 inline constexpr char kConcKey[] = "CONC";  // a concentration for any species
 inline constexpr char kErorKey[] = "EROR";  // the five convergence criteria

@@ -178,7 +178,34 @@ struct Result {
 // One water. Throws std::invalid_argument naming the field for bad input.
 Result speciate(const Database& db, const Water& water);
 
-// Every sample of an input file, in order (one run: option records carry over).
+// The samples of an input file one at a time, in input order, as one run
+// (option records carry over). The file is read as its samples are computed,
+// and a result is handed over as soon as it is ready, so memory does not grow
+// with the length of the file. One stream is used by one thread at a time.
+class SampleStream {
+public:
+    // Opens the file: FileError when it is a folder or cannot be opened,
+    // std::invalid_argument when the name holds a NUL byte.
+    SampleStream(const Database& db, const std::string& path);
+    static SampleStream ofText(const Database& db, std::string inputText);
+    SampleStream(SampleStream&&) noexcept;
+    SampleStream& operator=(SampleStream&&) noexcept;
+    ~SampleStream();
+
+    // The next sample's result, or empty once the input has ended. Throws
+    // FileError when the reading stops short: at a line longer than 65536
+    // characters or on a read error.
+    std::optional<Result> next();
+
+private:
+    struct Run;
+    explicit SampleStream(std::unique_ptr<Run> run);
+    std::unique_ptr<Run> run_;
+};
+
+// Every sample of an input file, in order (one run: option records carry
+// over); the results of a long file take memory of their own (their report
+// texts), where a SampleStream takes none.
 std::vector<Result> run(const Database& db, std::string_view inputText);
 std::vector<Result> runFile(const Database& db, const std::string& path);
 

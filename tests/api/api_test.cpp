@@ -192,6 +192,12 @@ TEST(Api, BadInputNamesTheField) {
          [](Water& w) {
              w.options.enthalpies = {{0, 1.0}};
          }},
+        // Beyond the 32-bit float the records pass values through (3.4E+38).
+        {"Mg", [](Water& w) { w.constituents[1].second = 1e40; }},
+        {"logk25",
+         [](Water& w) {
+             w.options.logK25 = {{1, -1e39}};
+         }},
     };
     for (const Case& c : cases) {
         Water w = seawater();
@@ -206,6 +212,27 @@ TEST(Api, BadInputNamesTheField) {
     EXPECT_THROW(Database::fromText("'CA', 2, not a number"), DatabaseError);
     EXPECT_THROW(Database::fromFile("/nonexistent/ZELKOR.DAT"), FileError);
     EXPECT_THROW(runFile(Database::bundled(), "/nonexistent/X.IN"), FileError);
+}
+
+TEST(Api, FilesAreReadThroughTheLineBound) {
+    const Database db = Database::bundled();
+    // /dev/zero is one endless line: refused at its first 64 KiB.
+    EXPECT_THROW(runFile(db, "/dev/zero"), FileError);
+    EXPECT_THROW(SampleStream(db, "/dev/zero").next(), FileError);
+    EXPECT_THROW(Database::fromFile("/dev/zero"), DatabaseError);
+    const auto dir = support::scratchDir("api_files");
+    for (auto open : {+[](const std::string& p) { runFile(Database::bundled(), p); },
+                      +[](const std::string& p) { Database::fromFile(p); }}) {
+        try {
+            open(dir.string());
+            ADD_FAILURE() << "a folder was read";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(dir.string() + " is a folder"), std::string::npos) << e.what();
+        }
+        // The part before the NUL names a file that exists.
+        EXPECT_THROW(open(dir.string() + std::string(1, '\0') + "x"), std::invalid_argument);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Api, TwoThreadsComputeDifferentWatersAtOnce) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "format/input_format.h"
 #include "layout/io.h"
 #include "melvo/editor_document.h"
 #include "melvo/file_records.h"
@@ -115,8 +116,6 @@ bool RowReader::number(Field field, std::optional<float> fallback, float low, fl
         case NumberForm::OutOfRange: return fail(j, fieldName(field), quoted(text) + " is out of range");
         case NumberForm::NotANumber: return fail(j, fieldName(field), quoted(text) + " is not a number");
     }
-    // The parameter record's fields are 7 columns wide; a wider value would be
-    // written as asterisks, which the model cannot read.
     if (!(value > low && value < high))
         return fail(j, fieldName(field), quoted(text) + " does not fit its field of the input file");
     return true;
@@ -198,7 +197,7 @@ bool RowReader::constituent(int k, int units, melvo::EditorDocument& doc) {
         if (v < 0.0f) return fail(j, "", "a concentration cannot be negative");
     }
     const double converted = double(v) * columns_[std::size_t(j)].factor[units];
-    if (!(converted < 1e30)) return fail(j, "", quoted(text) + " is out of range");
+    if (!(converted < input_format::kE125Largest)) return fail(j, "", quoted(text) + " is out of range");
     doc.concentrations(k) = static_cast<float>(converted);
     return true;
 }
@@ -221,8 +220,8 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
     melvo::reset(doc);
     if (!title(doc)) return false;
 
-    // Limits of F7.3 and F7.4 fields once rounded.
-    constexpr float kLow3 = -99.9995f, kHigh3 = 999.9995f, kLow4 = -9.99995f, kHigh4 = 99.99995f;
+    constexpr auto kLow3 = float(input_format::kF73Low), kHigh3 = float(input_format::kF73High);
+    constexpr auto kLow4 = float(input_format::kF74Low), kHigh4 = float(input_format::kF74High);
     if (!number(Field::Temperature, 25.0f, kLow3, kHigh3, doc.temperature)) return false;
     if (!number(Field::Ph, std::nullopt, kLow3, kHigh3, doc.ph)) return false;
     if (!number(Field::Eh, 99.0f, kLow3, kHigh3, doc.correctedEh)) return false;

@@ -4,6 +4,7 @@
 
 #include "layout/io.h"
 #include "zelkor/api.h"
+#include "zelkor/api/input_files.h"
 #include "zelkor/api/loaded_database.h"
 #include "zelkor/api/sample_result.h"
 #include "zelkor/api/water_records.h"
@@ -19,33 +20,18 @@ namespace {
 // report and console kept in memory.
 struct Run {
     std::unique_ptr<RunState> s = std::make_unique<RunState>();
-    layout::StringSource input;
+    std::unique_ptr<layout::Source> input;
     layout::StringSink report;
     layout::StringSink console;
 
-    Run(const Database& db, std::string text) : input(std::move(text)) {
+    Run(const Database& db, std::unique_ptr<layout::Source> in) : input(std::move(in)) {
         setStartOfRun(*s);
         s->db = db.loaded().db;
-        s->files.input = &input;
+        s->files.input = input.get();
         s->files.report = &report;
         s->files.console = &console;
         s->files.INFILE.set("<api>");
     }
-};
-
-// Collects one result per sample and starts the next sample's texts afresh.
-class Collector final : public SampleHook {
-public:
-    std::vector<Result> results;
-    explicit Collector(Run& run) : run_(run) {}
-    void sampleDone(RunState& s, SampleStart start, SampleEnd end) override {
-        results.push_back(sampleResult(s, start, end, run_.report.text(), run_.console.text()));
-        run_.report.clear();
-        run_.console.clear();
-    }
-
-private:
-    Run& run_;
 };
 
 // The expressions table of a run has room for kMaxExpressions; the built-in
@@ -65,6 +51,51 @@ void checkExpressionRoom(const RunState& s, const OptionChanges& o) {
 
 }  // namespace
 
+struct SampleStream::Run : zelkor::api::Run {
+    using zelkor::api::Run::Run;
+    std::string name;                       // the file as messages give it
+    layout::FileSource* file = nullptr;     // when reading a file
+    bool ended = false;
+};
+
+SampleStream::SampleStream(std::unique_ptr<Run> run) : run_(std::move(run)) {}
+SampleStream::SampleStream(SampleStream&&) noexcept = default;
+SampleStream& SampleStream::operator=(SampleStream&&) noexcept = default;
+SampleStream::~SampleStream() = default;
+
+SampleStream::SampleStream(const Database& db, const std::string& path) {
+    auto file = std::make_unique<layout::FileSource>();
+    openForReading(*file, path, "the input file");
+    layout::FileSource* reading = file.get();
+    run_ = std::make_unique<Run>(db, std::move(file));
+    run_->name = path;
+    run_->file = reading;
+}
+
+SampleStream SampleStream::ofText(const Database& db, std::string inputText) {
+    auto run = std::make_unique<Run>(db, std::make_unique<layout::StringSource>(std::move(inputText)));
+    run->name = "<text>";
+    return SampleStream(std::move(run));
+}
+
+std::optional<Result> SampleStream::next() {
+    Run& r = *run_;
+    if (r.ended) return std::nullopt;
+    const SampleStart start = startSample(*r.s);
+    // A sample cut short by the reader is no sample: the reading failed.
+    checkReadToTheEnd(*r.input, r.file != nullptr && r.file->failed(), r.name, "the input file");
+    if (start == SampleStart::End) {
+        r.ended = true;
+        return std::nullopt;
+    }
+    const SampleEnd end = start == SampleStart::Ready ? finishSample(*r.s) : SampleEnd::Rejected;
+    Result result = sampleResult(*r.s, start, end, r.report.text(), r.console.text());
+    r.report.clear();
+    r.console.clear();
+    if (start == SampleStart::Failed) r.ended = true;  // the run stops at a title it cannot read
+    return result;
+}
+
 std::string_view statusName(Status status) {
     switch (status) {
         case Status::Converged: return "converged";
@@ -78,7 +109,7 @@ std::string inputRecords(const Water& water) { return waterRecords(checkWater(wa
 
 Result speciate(const Database& db, const Water& water) {
     const CheckedWater checked = checkWater(water);
-    Run run(db, waterRecords(checked));
+    Run run(db, std::make_unique<layout::StringSource>(waterRecords(checked)));
     checkExpressionRoom(*run.s, water.options);
     const SampleStart start = startSample(*run.s);
     SampleEnd end = SampleEnd::Rejected;
@@ -89,15 +120,20 @@ Result speciate(const Database& db, const Water& water) {
     return sampleResult(*run.s, start, end, run.report.text(), run.console.text());
 }
 
-std::vector<Result> run(const Database& db, std::string_view inputText) {
-    Run r(db, std::string(inputText));
-    Collector collect(r);
-    runSamples(*r.s, &collect);
-    return std::move(collect.results);
+namespace {
+
+std::vector<Result> all(SampleStream stream) {
+    std::vector<Result> results;
+    while (std::optional<Result> r = stream.next()) results.push_back(std::move(*r));
+    return results;
 }
 
-std::vector<Result> runFile(const Database& db, const std::string& path) {
-    return run(db, readWholeFile(path, "the input file"));
+}  // namespace
+
+std::vector<Result> run(const Database& db, std::string_view inputText) {
+    return all(SampleStream::ofText(db, std::string(inputText)));
 }
+
+std::vector<Result> runFile(const Database& db, const std::string& path) { return all(SampleStream(db, path)); }
 
 }  // namespace zelkor::api

@@ -1,9 +1,7 @@
 // Opening a database for the library: from a file, from text, or the one built in.
-#include <fstream>
-#include <sstream>
-
 #include "layout/io.h"
 #include "zelkor/api.h"
+#include "zelkor/api/input_files.h"
 #include "zelkor/api/loaded_database.h"
 #include "zelkor/thermo/database.h"
 
@@ -26,14 +24,49 @@ int keynumberOf(const Keyed<Name, N>& names, int count, std::string_view name) {
     return 0;
 }
 
-}  // namespace
+// The database's statements fill a few KB; a source that goes on for
+// megabytes (a device, a FIFO, a log file named by mistake) is not one.
+constexpr long long kLargestDatabase = 4 << 20;
 
-Database Database::fromText(std::string_view text, std::string name) {
-    auto loaded = std::make_shared<Loaded>();
-    loaded->source = name.empty() ? "<text>" : std::move(name);
+// Serves the lines of a source until they pass kLargestDatabase bytes.
+class BoundedSource final : public layout::Source {
+public:
+    explicit BoundedSource(layout::Source& in) : in_(in) {}
+    bool next(std::string_view& record) override {
+        if (tooBig_) return false;
+        const bool got = in_.next(record);
+        lineNumber_ = in_.lineNumber();
+        tooLong_ = in_.lineTooLong();
+        if (!got) return false;
+        read_ += static_cast<long long>(record.size()) + 1;
+        tooBig_ = read_ > kLargestDatabase;
+        return !tooBig_;
+    }
+    void backspace() override {
+        in_.backspace();
+        lineNumber_ = in_.lineNumber();
+    }
+    bool tooBig() const { return tooBig_; }
+
+private:
+    layout::Source& in_;
+    long long read_ = 0;
+    bool tooBig_ = false;
+};
+
+[[noreturn]] void tooBig(const std::string& name) {
+    throw DatabaseError(name + ": more than " + std::to_string(kLargestDatabase >> 20) +
+                        " MB, which no database is (ZELKOR.DAT is a few KB)");
+}
+
+std::shared_ptr<Database::Loaded> load(layout::Source& source, std::string name) {
+    auto loaded = std::make_shared<Database::Loaded>();
+    loaded->source = std::move(name);
     RunState s;
-    layout::StringSource source{std::string(text)};
     const DatabaseLoad load = loadDatabase(s, source);
+    if (source.lineTooLong())
+        throw DatabaseError(loaded->source + ": line " + std::to_string(source.lineNumber()) + " is longer than " +
+                            std::to_string(layout::kMaxLineLength) + " characters");
     if (!load.ok) {
         // The model's own message, without its leading blanks.
         layout::StringSink message;
@@ -44,19 +77,31 @@ Database Database::fromText(std::string_view text, std::string name) {
         throw DatabaseError(loaded->source + ": " + why);
     }
     loaded->db = s.db;
+    return loaded;
+}
+
+}  // namespace
+
+Database Database::fromText(std::string_view text, std::string name) {
+    layout::StringSource source{std::string(text)};
+    return Database(load(source, name.empty() ? "<text>" : std::move(name)));
+}
+
+Database Database::fromFile(const std::string& path) {
+    layout::FileSource file;
+    openForReading(file, path, "the database");
+    if (regularFileSize(path) > kLargestDatabase) tooBig(path);
+    BoundedSource bounded(file);
+    std::shared_ptr<Loaded> loaded;
+    try {
+        loaded = load(bounded, path);
+    } catch (const DatabaseError&) {
+        if (bounded.tooBig()) tooBig(path);
+        if (file.failed()) throw FileError("cannot read the database " + path);
+        throw;
+    }
     return Database(std::move(loaded));
 }
-
-std::string readWholeFile(const std::string& path, std::string_view what) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError("cannot open " + std::string(what) + " " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw FileError("cannot read " + std::string(what) + " " + path);
-    return text.str();
-}
-
-Database Database::fromFile(const std::string& path) { return fromText(readWholeFile(path, "the database"), path); }
 
 Database Database::bundled() {
     // Loaded once; every copy shares it, and it never changes.

@@ -16,7 +16,4 @@ struct Database::Loaded {
 // The text of the database built into the library (generated from data/ZELKOR.DAT).
 std::string_view bundledDatabaseText();
 
-// A whole file's text; FileError naming what it is ("the database") when it cannot be read.
-std::string readWholeFile(const std::string& path, std::string_view what);
-
 }  // namespace zelkor::api

@@ -8,6 +8,7 @@
 #include "layout/io.h"
 #include "melvo/editor_document.h"
 #include "melvo/file_records.h"
+#include "format/input_format.h"
 #include "tools/zelkor-import/cell_values.h"
 #include "tools/zelkor-import/column_names.h"
 #include "zelkor/thermo/equilibrium_constants.h"
@@ -28,13 +29,18 @@ std::string shown(double v) {
     return buf;
 }
 
-// The parameter record's fields are 7 columns wide (F7.3 and F7.4): a value
-// beyond them would be written as asterisks, which the model cannot read.
-constexpr double kLow3 = -99.9995, kHigh3 = 999.9995, kLow4 = -9.99995, kHigh4 = 99.99995;
+// What a record field holds (open bounds, format/input_format.h).
+struct Room {
+    double low, high;
+};
+constexpr Room kF73{input_format::kF73Low, input_format::kF73High};
+constexpr Room kF74{input_format::kF74Low, input_format::kF74High};
+constexpr Room kE125{-input_format::kE125Largest, input_format::kE125Largest};
 
-void checkNumber(std::string_view field, double v, double low, double high) {
+// Every number of a water is checked here against the field that will hold it.
+void checkNumber(std::string_view field, double v, Room room) {
     if (!std::isfinite(v)) fail(field, "not a finite number");
-    if (!(v > low && v < high)) fail(field, shown(v) + " does not fit its field of the input file");
+    if (!(v > room.low && v < room.high)) fail(field, shown(v) + " does not fit its field of the input file");
 }
 
 int checkCode(std::string_view field, Field kind, const std::string& text) {
@@ -58,10 +64,9 @@ void checkReactions(std::string_view field, const Pairs& pairs, int room) {
         if (r < 1 || r > kReactions)
             fail(field, "reaction " + std::to_string(r) + " is outside 1.." + std::to_string(kReactions));
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>) {
-            if (!std::isfinite(value)) fail(field, "not a finite number");
+            checkNumber(field, value, kE125);
         } else {
-            for (double c : value)
-                if (!std::isfinite(c)) fail(field, "not a finite number");
+            for (double c : value) checkNumber(field, c, kE125);
         }
     }
 }
@@ -75,15 +80,15 @@ CheckedWater checkWater(const Water& w) {
     for (char ch : w.title)
         if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
             fail("title", "holds a line break or a control character");
-    checkNumber("temperature", w.temperature, kLow3, kHigh3);
+    checkNumber("temperature", w.temperature, kF73);
     if (!w.ph) fail("ph", "no value (the pH is required)");
-    checkNumber("ph", *w.ph, kLow3, kHigh3);
-    if (w.eh) checkNumber("eh", *w.eh, kLow3, kHigh3);
-    if (w.ehCalomel) checkNumber("eh_calomel", *w.ehCalomel, kLow3, kHigh3);
-    if (w.zobell) checkNumber("zobell", *w.zobell, kLow3, kHigh3);
-    checkNumber("density", w.density, kLow4, kHigh4);
+    checkNumber("ph", *w.ph, kF73);
+    if (w.eh) checkNumber("eh", *w.eh, kF73);
+    if (w.ehCalomel) checkNumber("eh_calomel", *w.ehCalomel, kF73);
+    if (w.zobell) checkNumber("zobell", *w.zobell, kF73);
+    checkNumber("density", w.density, kF74);
     if (!(w.density > 0)) fail("density", "must be above 0");
-    checkNumber("dissolved_oxygen", w.dissolvedOxygen, kLow4, kHigh4);
+    checkNumber("dissolved_oxygen", w.dissolvedOxygen, kF74);
     if (w.dissolvedOxygen < 0) fail("dissolved_oxygen", "a concentration cannot be negative");
     c.units = checkCode("units", Field::Units, w.units);
     c.alkalinity = checkCode("alkalinity", Field::Alkalinity, w.alkalinity);
@@ -93,7 +98,7 @@ CheckedWater checkWater(const Water& w) {
     for (const auto& [name, value] : w.constituents) {
         const auto role = zelkor_import::columnRole(name);
         if (!role || role->field != Field::Constituent) fail(name, "unknown constituent");
-        if (!std::isfinite(value)) fail(name, "not a finite number");
+        checkNumber(name, value, kE125);
         if (value < 0) fail(name, "a concentration cannot be negative");
         for (const auto& [k, v] : c.constituents)
             if (k == role->constituent)
@@ -103,8 +108,10 @@ CheckedWater checkWater(const Water& w) {
     checkKeynumbers("species", w.species, kSpecies, kMaxSpeciesRestriction);
     checkKeynumbers("minerals", w.minerals, kReactions, kMaxReactionRestriction);
     if (w.options.convergence)
-        for (double v : *w.options.convergence)
-            if (!std::isfinite(v) || !(v > 0)) fail("convergence", "every criterion must be a number above 0");
+        for (double v : *w.options.convergence) {
+            checkNumber("convergence", v, kE125);
+            if (!(v > 0)) fail("convergence", "every criterion must be a number above 0");
+        }
     checkReactions("enthalpies", w.options.enthalpies, kMaxAlterations);
     checkReactions("logk25", w.options.logK25, kMaxAlterations);
     checkReactions("expressions", w.options.expressions, kMaxExpressions);
