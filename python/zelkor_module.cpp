@@ -477,8 +477,7 @@ PYBIND11_MODULE(zelkor, m) {
 
     m.def(
         "speciate_frame",
-        [](py::object df, py::kwargs defaults) {
-            py::object database = defaults.contains("database") ? defaults["database"] : py::none();
+        [](py::object df, py::object database, py::kwargs defaults) {
             const api::Database db = databaseOr(database);
             py::list rows;
             py::list records = df.attr("to_dict")("records");
@@ -486,8 +485,7 @@ PYBIND11_MODULE(zelkor, m) {
             for (const py::handle rec : records) {
                 api::Water w;
                 setValue(w, "units", py::str("mg/L"), db);
-                for (const auto& [k, v] : defaults)
-                    if (k.cast<std::string>() != "database") setValue(w, k.cast<std::string>(), v, db);
+                for (const auto& [k, v] : defaults) setValue(w, k.cast<std::string>(), v, db);
                 try {
                     for (const auto& [k, v] : py::reinterpret_borrow<py::dict>(rec))
                         setValue(w, py::str(k).cast<std::string>(), v, db);
@@ -511,11 +509,12 @@ PYBIND11_MODULE(zelkor, m) {
             out.attr("index") = df.attr("index");
             return out;
         },
-        py::arg("df"),
-        "speciate_frame(df, **defaults) -> pandas.DataFrame\n\n"
+        py::arg("df"), py::arg("database") = py::none(),
+        "speciate_frame(df, database=None, **defaults) -> pandas.DataFrame\n\n"
         "One water per row of df, its columns named as zelkor-import accepts them\n"
         "(title, temperature, pH, units, Ca, HCO3, ...) or as speciate's keywords; empty\n"
-        "cells are not given. defaults fill in for every row (units defaults to mg/L).\n"
+        "cells are not given. defaults fill in for every row (units defaults to mg/L);\n"
+        "database is a zelkor.Database, a path, or None for the bundled one.\n"
         "Returns one row per sample: title, status, message, iterations, the\n"
         "description values and one column 'SI <mineral>' per saturation index.\n"
         "Raises ValueError naming the row and the field.");

@@ -4,9 +4,15 @@ against a file run of the same water, the pandas path and the errors."""
 import glob
 import os
 import re
+import tempfile
 import unittest
 
 import zelkor
+
+try:
+    import pandas
+except ImportError:
+    pandas = None
 
 SOURCE = os.environ.get("ZELKOR_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 EXAMPLES = sorted(glob.glob(os.path.join(SOURCE, "examples", "*.IN")))
@@ -287,11 +293,97 @@ class BadInput(unittest.TestCase):
         with self.assertRaises(ValueError):
             zelkor.Database.from_text("'CA', 2, not a number\n")
 
+    def test_a_value_no_record_holds_names_its_field(self):
+        # The records pass values through a 32-bit float, which ends near 3.4E+38.
+        for kwargs, field in ((dict(SEAWATER, Ca=1e40), "Ca"), (dict(SEAWATER, SO4=-1e40), "SO4"),
+                              (dict(SEAWATER, logk25={"CALCITE": 1e40}), "logk25"),
+                              (dict(SEAWATER, convergence=[1e40] * 5), "convergence"),
+                              (dict(SEAWATER, enthalpies={1: float("inf")}), "enthalpies")):
+            with self.subTest(field=field):
+                with self.assertRaises(ValueError) as caught:
+                    zelkor.speciate(**kwargs)
+                self.assertTrue(str(caught.exception).startswith(field + ":"), str(caught.exception))
 
-try:
-    import pandas
-except ImportError:
-    pandas = None
+    def test_folders_nul_bytes_and_endless_files_are_refused_at_once(self):
+        # /dev/zero is one endless line: the line bound stops the reading at once.
+        with self.assertRaises(zelkor.FileError) as caught:
+            zelkor.run("/dev/zero")
+        self.assertIn("/dev/zero: line 1 is longer than 65536 characters", str(caught.exception))
+        with self.assertRaises(zelkor.DatabaseError) as caught:
+            zelkor.Database("/dev/zero")
+        self.assertIn("/dev/zero: line 1 is longer than 65536 characters", str(caught.exception))
+        with tempfile.TemporaryDirectory() as folder:
+            for call in (zelkor.run, zelkor.Database):
+                with self.subTest(call=call.__name__):
+                    with self.assertRaises(zelkor.FileError) as caught:
+                        call(folder)
+                    self.assertIn(folder + " is a folder", str(caught.exception))
+            # Short lines, 5 MB of them: the size bound refuses a database that is not one.
+            big = os.path.join(folder, "BIG.DAT")
+            with open(big, "w") as f:
+                f.write(("x" * 99 + "\n") * 50000)
+            with self.assertRaises(zelkor.DatabaseError) as caught:
+                zelkor.Database(big)
+            self.assertIn("more than 4 MB", str(caught.exception))
+        for call in (zelkor.run, zelkor.Database):
+            with self.subTest(call=call.__name__):
+                # The part before the NUL is a file that exists.
+                with self.assertRaises(ValueError) as caught:
+                    call(SEAWATER_IN + "\0.bak")
+                self.assertIn("NUL", str(caught.exception))
+                self.assertIn(SEAWATER_IN, str(caught.exception))
+
+
+class DatabasesOfTheirOwn(unittest.TestCase):
+    """Every function taking database= computes with that database: a copy of
+    the bundled one with the log K of halite raised by one unit."""
+
+    @classmethod
+    def setUpClass(cls):
+        with open(os.path.join(SOURCE, "data", "ZELKOR.DAT")) as f:
+            text = f.read()
+        line = "'HALITE', 0.3274, 1.5700"
+        assert line in text
+        cls.text = text.replace(line, "'HALITE', 0.3274, 2.5700")
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.path = os.path.join(cls.folder.name, "MY.DAT")
+        with open(cls.path, "w") as f:
+            f.write(cls.text)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def databases(self):
+        return (zelkor.Database.from_text(self.text), zelkor.Database(self.path), self.path)
+
+    def assertHaliteOneLower(self, bundled, own):
+        # Halite takes no part in the speciation: only its log K moves.
+        self.assertAlmostEqual(own["SI HALITE"], bundled["SI HALITE"] - 1, delta=1e-9)
+        self.assertEqual(own["SI CALCITE"], bundled["SI CALCITE"])
+
+    @staticmethod
+    def indices(result):
+        return {"SI " + m.name: m.si for m in result.saturation}
+
+    def test_speciate_and_run(self):
+        bundled = self.indices(zelkor.speciate(**SEAWATER))
+        with open(SEAWATER_IN) as f:
+            text = f.read()
+        bundled_run = self.indices(zelkor.run(SEAWATER_IN)[0])
+        for db in self.databases():
+            with self.subTest(database=db):
+                self.assertHaliteOneLower(bundled, self.indices(zelkor.speciate(database=db, **SEAWATER)))
+                self.assertHaliteOneLower(bundled_run, self.indices(zelkor.run(text, database=db)[0]))
+                self.assertHaliteOneLower(bundled_run, self.indices(zelkor.run(SEAWATER_IN, db)[0]))
+
+    @unittest.skipIf(pandas is None, "pandas is not installed")
+    def test_speciate_frame(self):
+        df = pandas.DataFrame([SEAWATER])
+        bundled = zelkor.speciate_frame(df).iloc[0]
+        for db in self.databases():
+            with self.subTest(database=db):
+                self.assertHaliteOneLower(bundled, zelkor.speciate_frame(df, database=db).iloc[0])
 
 
 @unittest.skipIf(pandas is None, "pandas is not installed")
