@@ -126,7 +126,7 @@ MissingInformation missingInformation(const EditorDocument& doc) {
     m.alkalinity = doc.alkalinityOption == 9;
     m.activityEquation = doc.activityEquation == 9;
     m.peSource =
-        doc.peSource == 9 && (doc.correctedEh != 99.0f || doc.uncorrectedEh != 99.0f || doc.dissolvedOxygen != 0.0f);
+        doc.peSource == 9 && (doc.correctedEh != kEhNotGiven || doc.uncorrectedEh != kEhNotGiven || doc.dissolvedOxygen != 0.0f);
     return m;
 }
 

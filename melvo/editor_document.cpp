@@ -7,9 +7,9 @@ EditorDocument::EditorDocument() { reset(*this); }
 void reset(EditorDocument& doc) {
     doc.temperature = 25.0f;
     doc.ph = 7.0f;
-    doc.correctedEh = 99.0f;
-    doc.uncorrectedEh = 99.0f;
-    doc.zobellEmf = 99.0f;
+    doc.correctedEh = kEhNotGiven;
+    doc.uncorrectedEh = kEhNotGiven;
+    doc.zobellEmf = kEhNotGiven;
     doc.density = 1.0f;
     doc.dissolvedOxygen = 0.0f;
 

@@ -9,6 +9,7 @@
 #include "layout/text.h"
 #include "layout/keyed.h"
 #include "format/input_format.h"
+#include "format/sentinels.h"
 
 namespace melvo {
 
@@ -30,13 +31,16 @@ inline constexpr Keyed<std::int32_t, kOptionalCount> kOptionalKeynumbers = [] {
     return keys;
 }();
 
+// A potential not given, as the editor holds and writes it.
+inline constexpr float kEhNotGiven = static_cast<float>(input_format::kEhNotGiven);
+
 struct EditorDocument {
     // Analysis values.
     float temperature = 25.0f;
     float ph = 7.0f;
-    float correctedEh = 99.0f;    // 99.0 = not given
-    float uncorrectedEh = 99.0f;  // 99.0 = not given
-    float zobellEmf = 99.0f;      // 99.0 = not given
+    float correctedEh = kEhNotGiven;
+    float uncorrectedEh = kEhNotGiven;
+    float zobellEmf = kEhNotGiven;
     float density = 1.0f;
     float dissolvedOxygen = 0.0f;  // 0.0 = not given
 

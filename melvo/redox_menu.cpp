@@ -15,7 +15,7 @@ const layout::Layout kOxygenQuestion("(2X,A,F6.3,A)");
 
 constexpr int kErrorLine = 5;
 constexpr int kErrorColumn = 6;
-constexpr float kNotGiven = 99.0f;
+constexpr float kNotGiven = kEhNotGiven;
 
 constexpr CodeText kPeCodes[5] = {
     {0, ""}, {8, "1 - EH"}, {21, "2 - DOX(THEORETICAL)"}, {45, "3 - DOX(SATO)"}, {60, "4 - SULFATE/SULFIDE"}};

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "format/input_format.h"
+#include "format/sentinels.h"
 #include "tools/dbgen_chem.h"
 
 namespace dbgen {
@@ -26,7 +27,7 @@ inline constexpr int kReactions = input_format::kReactions;
 inline constexpr double kKjPerKcal = 4.184;
 // A mineral without a published constant: far out of range, so that the
 // report gives it the short line and nobody reads it as a saturation index.
-inline constexpr double kNoDataLogK = 99.0;
+inline constexpr double kNoDataLogK = input_format::kPlaceholderLogK;
 // A complex switched off: its constant is too small for it ever to form.
 inline constexpr double kOffLogK = -38.0;
 

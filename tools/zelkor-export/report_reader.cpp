@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "format/input_format.h"
+#include "format/sentinels.h"
 #include "layout/layout.h"
 #include "layout/layout_places.h"
 #include "layout/line_reader.h"
@@ -58,11 +59,11 @@ constexpr Cell kDescription[kDescriptionValues] = {
     {"elect_meq", false, rl::kELECT, Missing::Never},
 };
 
-// The pe the model keeps when it has none, and the Eh that marks one not measured.
-constexpr double kNoPe = 100;
-constexpr double kNoEh = 9;
-// A log K of 99 in the database stands for a constant that is not known.
+using input_format::kNoPe;
+constexpr double kNoEh = input_format::kEhNotMeasured;
+// The database's placeholder log K as the saturation line prints it.
 constexpr std::string_view kNoConstant = "99.000";
+static_assert(input_format::kPlaceholderLogK == 99);
 
 // A message after which a sample has no more report, as the model writes it.
 struct Ending {

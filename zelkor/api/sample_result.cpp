@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "format/sentinels.h"
+
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_tables.h"
 
@@ -9,10 +11,9 @@ namespace zelkor::api {
 
 namespace {
 
-// The marks of values that are not there, as the export reads them.
-constexpr double kNoPe = 100;       // a pe of 100 or more: no pe
-constexpr double kNoEh = 9;         // an Eh of 9 or more: not measured
-constexpr double kNoConstant = 99;  // the database's placeholder log K
+using input_format::kNoPe;
+constexpr double kNoEh = input_format::kEhNotMeasured;
+constexpr double kNoConstant = input_format::kPlaceholderLogK;
 
 std::optional<double> present(double v, double absentFrom) {
     if (v >= absentFrom) return std::nullopt;

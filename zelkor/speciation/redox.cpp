@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "format/sentinels.h"
 #include "zelkor/f32.h"
 
 namespace zelkor {
 
 namespace {
-constexpr double kNoValue = 100;  // pe not available
-constexpr double kNotGiven = 9;   // potentials from 9 V up are markers
+constexpr double kNoValue = input_format::kNoPe;
+constexpr double kNotGiven = input_format::kEhNotMeasured;
 }  // namespace
 
 double tenTo(double x) {
