@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "format/coded_choices.h"
 #include "melvo/responses.h"
 
 namespace melvo {
@@ -61,11 +62,7 @@ Answer readConcentrations(Console& console, std::span<float> values) {
     return a;
 }
 
-std::string_view unitName(std::int32_t code) {
-    constexpr std::string_view kUnits[5] = {"MMOLE/L", "MEQ/L", "MG/L", "PPM", "MOLE/KG"};
-    if (code < 0 || code > 4) return {};
-    return kUnits[code];
-}
+std::string_view unitName(std::int32_t code) { return input_format::codeName(input_format::kUnitsNames, code); }
 
 void writeUnitsLine(Console& console, std::int32_t units) {
     if (units < 0 || units > 4)

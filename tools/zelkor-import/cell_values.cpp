@@ -2,50 +2,40 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "format/coded_choices.h"
 
 namespace zelkor_import {
 
 namespace {
 
-struct CodeName {
-    Field field;
-    int code;
-    std::string_view name;  // lower case
+struct Choice {
+    std::span<const input_format::CodeName> names;
+    std::int32_t largest;
 };
 
-// The editor's names first, then common spellings.
-constexpr CodeName kCodeNames[] = {
-    {Field::Units, 0, "mmole/l"},
-    {Field::Units, 1, "meq/l"},
-    {Field::Units, 2, "mg/l"},
-    {Field::Units, 3, "ppm"},
-    {Field::Units, 4, "mole/kg"},
-    {Field::Units, 0, "mmol/l"},
-    {Field::Units, 4, "mol/kg"},
-    {Field::Units, 4, "molal"},
-    {Field::Alkalinity, 0, "correction a"},
-    {Field::Alkalinity, 1, "no correction"},
-    {Field::Alkalinity, 2, "total c"},
-    {Field::Alkalinity, 3, "correction b"},
-    {Field::Alkalinity, 2, "total carbon"},
-    {Field::PeSource, 0, "none"},
-    {Field::PeSource, 1, "eh"},
-    {Field::PeSource, 2, "dox(theoretical)"},
-    {Field::PeSource, 3, "dox(sato)"},
-    {Field::PeSource, 4, "sulfate/sulfide"},
-    {Field::Activity, 0, "debye-huckel"},
-    {Field::Activity, 1, "davies"},
-    {Field::Activity, 0, "debye-hueckel"},
-};
-
-int largestCode(Field field) {
+std::optional<Choice> choiceOf(Field field) {
+    namespace f = input_format;
     switch (field) {
-        case Field::Units: return 4;
-        case Field::Alkalinity: return 3;
-        case Field::PeSource: return 4;
-        case Field::Activity: return 1;
-        default: return -1;
+        case Field::Units: return Choice{f::kUnitsNames, f::kLargestUnits};
+        case Field::Alkalinity: return Choice{f::kAlkalinityNames, f::kLargestAlkalinity};
+        case Field::PeSource: return Choice{f::kPeSourceNames, f::kLargestPeSource};
+        case Field::Activity: return Choice{f::kActivityNames, f::kLargestActivity};
+        default: return std::nullopt;
     }
+}
+
+// "0 MMOLE/L, 1 MEQ/L, ...": each code with the editor's name.
+std::string listOf(const Choice& c) {
+    std::string out;
+    for (std::int32_t code = 0; code <= c.largest; ++code) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(code) + " " + std::string(input_format::codeName(c.names, code));
+    }
+    return out;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -108,31 +98,22 @@ bool belowDetection(std::string_view cell, float& limit) {
 }
 
 bool parseCode(Field field, std::string_view cell, int& code) {
-    const std::string_view t = trimmedCell(cell);
-    if (t.size() == 1 && isDigit(t[0])) {
-        const int c = t[0] - '0';
-        if (c > largestCode(field)) return false;
-        code = c;
-        return true;
-    }
-    for (const CodeName& n : kCodeNames) {
-        if (n.field != field || n.name.size() != t.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < t.size() && same; ++i) same = lower(t[i]) == n.name[i];
-        if (same) {
-            code = n.code;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<Choice> choice = choiceOf(field);
+    if (!choice) return false;
+    const std::optional<std::int32_t> c = input_format::codeOf(choice->names, choice->largest, trimmedCell(cell));
+    if (!c) return false;
+    code = *c;
+    return true;
 }
 
 std::string_view codeList(Field field) {
+    static const std::string kLists[] = {listOf(*choiceOf(Field::Units)), listOf(*choiceOf(Field::Alkalinity)),
+                                         listOf(*choiceOf(Field::PeSource)), listOf(*choiceOf(Field::Activity))};
     switch (field) {
-        case Field::Units: return "0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 MOLE/KG";
-        case Field::Alkalinity: return "0 CORRECTION A, 1 NO CORRECTION, 2 TOTAL C, 3 CORRECTION B";
-        case Field::PeSource: return "0 NONE, 1 EH, 2 DOX(THEORETICAL), 3 DOX(SATO), 4 SULFATE/SULFIDE";
-        case Field::Activity: return "0 DEBYE-HUCKEL, 1 DAVIES";
+        case Field::Units: return kLists[0];
+        case Field::Alkalinity: return kLists[1];
+        case Field::PeSource: return kLists[2];
+        case Field::Activity: return kLists[3];
         default: return "";
     }
 }
