@@ -45,4 +45,42 @@ void reset(EditorDocument& doc) {
     doc.editingExisting = false;
 }
 
+input_format::ParameterRecord<float> parameterRecord(const EditorDocument& doc) {
+    input_format::ParameterRecord<float> p;
+    p.temperature = doc.temperature;
+    p.ph = doc.ph;
+    p.eh = doc.correctedEh;
+    p.ehCalomel = doc.uncorrectedEh;
+    p.zobell = doc.zobellEmf;
+    p.density = doc.density;
+    p.dissolvedOxygen = doc.dissolvedOxygen;
+    p.units = doc.concentrationUnits;
+    p.alkalinity = doc.alkalinityOption;
+    p.peSource = doc.peSource;
+    p.errorCheckOff = doc.errorCheckOff;
+    for (int i = 1; i <= 4; ++i) p.sections[i - 1] = doc.deletedSections(i);
+    p.activity = doc.activityEquation;
+    p.speciesCount = doc.speciesListCount;
+    p.mineralCount = doc.saturationListCount;
+    return p;
+}
+
+void setParameters(EditorDocument& doc, const input_format::ParameterRecord<float>& p) {
+    doc.temperature = p.temperature;
+    doc.ph = p.ph;
+    doc.correctedEh = p.eh;
+    doc.uncorrectedEh = p.ehCalomel;
+    doc.zobellEmf = p.zobell;
+    doc.density = p.density;
+    doc.dissolvedOxygen = p.dissolvedOxygen;
+    doc.concentrationUnits = p.units;
+    doc.alkalinityOption = p.alkalinity;
+    doc.peSource = p.peSource;
+    doc.errorCheckOff = p.errorCheckOff;
+    for (int i = 1; i <= 4; ++i) doc.deletedSections(i) = p.sections[i - 1];
+    doc.activityEquation = p.activity;
+    doc.speciesListCount = p.speciesCount;
+    doc.saturationListCount = p.mineralCount;
+}
+
 }  // namespace melvo

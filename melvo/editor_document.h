@@ -9,6 +9,7 @@
 #include "layout/text.h"
 #include "layout/keyed.h"
 #include "format/input_format.h"
+#include "format/parameter_record.h"
 #include "format/sentinels.h"
 
 namespace melvo {
@@ -92,5 +93,9 @@ struct EditorDocument {
 // Sets every field of the file, the name and the title to its initial value,
 // and drops the further samples.
 void reset(EditorDocument& doc);
+
+// The parameter record of the edited sample, and the document's fields set from one.
+input_format::ParameterRecord<float> parameterRecord(const EditorDocument& doc);
+void setParameters(EditorDocument& doc, const input_format::ParameterRecord<float>& p);
 
 }  // namespace melvo

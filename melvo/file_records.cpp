@@ -1,6 +1,7 @@
 #include "melvo/file_records.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "format/input_format.h"
 #include "layout/layout.h"
@@ -45,10 +46,8 @@ bool writeFileRecords(layout::Sink& out, const EditorDocument& doc, RecordGate& 
         if (!gate.after(K::Title)) return false;
     }
     if (gate.before(K::Analysis)) {
-        layout::write(out, kAnalysis, doc.temperature, doc.ph, doc.correctedEh, doc.uncorrectedEh, doc.zobellEmf,
-                      doc.density, doc.dissolvedOxygen, doc.concentrationUnits, doc.alkalinityOption, doc.peSource,
-                      doc.errorCheckOff, doc.deletedSections.span(), doc.activityEquation, doc.speciesListCount,
-                      doc.saturationListCount);
+        const input_format::ParameterRecord<float> p = parameterRecord(doc);
+        std::apply([&](const auto&... field) { layout::write(out, kAnalysis, field...); }, p.fields());
         if (!gate.after(K::Analysis)) return false;
     }
     for (int first = 1; first <= kRequiredCount; first += 6) {

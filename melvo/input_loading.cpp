@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <tuple>
 #include <cstdio>
 #include <span>
 #include <cstring>
@@ -147,10 +148,10 @@ FileRead readWholeFile(const std::string& path, std::string& text) {
 LoadStatus loadRecords(EditorDocument& doc, layout::Source& file) {
     ReadResult r = layout::readTitle(file, doc.title);
     if (r != ReadResult::Ok) return endedOrUnreadable(r);
-    r = layout::read(file, kAnalysis, doc.temperature, doc.ph, doc.correctedEh, doc.uncorrectedEh, doc.zobellEmf,
-                     doc.density, doc.dissolvedOxygen, doc.concentrationUnits, doc.alkalinityOption, doc.peSource,
-                     doc.errorCheckOff, doc.deletedSections.span(), doc.activityEquation, doc.speciesListCount,
-                     doc.saturationListCount);
+    // A field the record does not reach keeps its value.
+    input_format::ParameterRecord<float> p = parameterRecord(doc);
+    r = std::apply([&](auto&&... field) { return layout::read(file, kAnalysis, field...); }, p.fields());
+    setParameters(doc, p);
     if (r != ReadResult::Ok) {
         // The lists that a half-read record announces are not read.
         doc.speciesListCount = doc.saturationListCount = 0;

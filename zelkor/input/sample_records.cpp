@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <tuple>
 
 #include "format/input_format.h"
+#include "format/parameter_record.h"
 #include "layout/blank_line.h"
 #include "layout/layout.h"
 #include "zelkor/report/opening_blocks.h"
@@ -56,6 +58,24 @@ bool readKeynumberList(RunState& s, std::int32_t& count, Keyed<std::int32_t, N>&
     return true;
 }
 
+void takeParameters(Sample& x, const input_format::ParameterRecord<double>& p) {
+    x.TEMP = p.temperature;
+    x.PH = p.ph;
+    x.EH = p.eh;
+    x.EHCAL = p.ehCalomel;
+    x.ZOBELL = p.zobell;
+    x.DENS = p.density;
+    x.DOX = p.dissolvedOxygen;
+    x.FLAG = p.units;
+    x.CORALK = p.alkalinity;
+    x.PECALC = p.peSource;
+    x.ERRCHK = p.errorCheckOff;
+    for (int i = 1; i <= 4; ++i) x.IDEL(i) = p.sections[i - 1];
+    x.IDAVES = p.activity;
+    x.NSREST = p.speciesCount;
+    x.NMREST = p.mineralCount;
+}
+
 }  // namespace
 
 bool readSampleRecords(RunState& s) {
@@ -74,9 +94,10 @@ bool readSampleRecords(RunState& s) {
     resetSample(s);
     layout::write(*s.files.report, kSpacing);
 
+    input_format::ParameterRecord<double> p;
     const layout::ReadResult parameters =
-        layout::read(in, kParameters, x.TEMP, x.PH, x.EH, x.EHCAL, x.ZOBELL, x.DENS, x.DOX, x.FLAG, x.CORALK, x.PECALC,
-                     x.ERRCHK, x.IDEL.span(), x.IDAVES, x.NSREST, x.NMREST);
+        std::apply([&](auto&&... field) { return layout::read(in, kParameters, field...); }, p.fields());
+    takeParameters(x, p);
     // A blank line after the last end record is no sample: nothing to say.
     if (parameters == layout::ReadResult::End && layout::blankLine(x.TITLE.view())) {
         s.ISKIP = 1;
