@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "format/constituents.h"
 #include "tools/zelkor-import/cell_values.h"
 
 namespace zelkor_import {
@@ -16,8 +17,7 @@ struct Names {
 
 using F = Field;
 
-// The constituents keep the editor's order, so constituent k is concentrations(k).
-constexpr Names kNames[] = {
+constexpr Names kFieldNames[] = {
     {{F::Title}, "title", {"title", "sample", "sample name", "name", "sample id"}},
     {{F::Temperature},
      "temperature (C)",
@@ -33,30 +33,22 @@ constexpr Names kNames[] = {
     {{F::PeSource}, "pe source", {"pe source", "pecalc", "source of pe"}},
     {{F::Activity}, "activity equation", {"activity equation", "activity", "activity coefficients", "idaves"}},
     {{F::Note}, "notes (ignored)", {"source", "reference", "notes", "note", "comment", "comments"}},
-    {{F::Constituent, 1}, "CA", {"ca", "calcium", "ca+2", "ca2+"}},
-    {{F::Constituent, 2}, "MG", {"mg", "magnesium", "mg+2", "mg2+"}},
-    {{F::Constituent, 3}, "NA", {"na", "sodium", "na+"}},
-    {{F::Constituent, 4}, "K", {"k", "potassium", "k+"}},
-    {{F::Constituent, 5}, "CL", {"cl", "chloride", "cl-"}},
-    {{F::Constituent, 6}, "SO4", {"so4", "sulfate", "sulphate", "so4-2", "so4 2-"}},
-    {{F::Constituent, 7}, "HCO3", {"hco3", "bicarbonate", "hco3-", "alkalinity as hco3"}},
-    {{F::Constituent, 8}, "SIO2", {"sio2", "silica", "sio2(tot)", "sio2 tot"}},
-    {{F::Constituent, 9}, "FE(TOT)", {"fe(tot)", "fe", "iron", "fe tot", "total iron"}},
-    {{F::Constituent, 10}, "PO4", {"po4", "phosphate"}},
-    {{F::Constituent, 11}, "SR", {"sr", "strontium"}},
-    {{F::Constituent, 12}, "F", {"f", "fluoride", "f-"}},
-    {{F::Constituent, 13}, "H2S(AQ)", {"h2s(aq)", "h2s", "hydrogen sulfide", "hydrogen sulphide"}},
-    {{F::Constituent, 14}, "CO3", {"co3", "carbonate", "co3-2"}},
-    {{F::Constituent, 15}, "NH4", {"nh4", "ammonium", "nh4+"}},
-    {{F::Constituent, 16}, "AL(TOT)", {"al(tot)", "al", "aluminium", "aluminum"}},
-    {{F::Constituent, 17}, "LI", {"li", "lithium"}},
-    {{F::Constituent, 18}, "NO3", {"no3", "nitrate", "no3-"}},
-    {{F::Constituent, 19}, "H2CO3", {"h2co3", "carbonic acid"}},
-    {{F::Constituent, 20}, "B(TOT)", {"b(tot)", "b", "boron"}},
-    {{F::Constituent, 21}, "BA", {"ba", "barium"}},
-    {{F::Constituent, 22}, "BR", {"br", "bromide"}},
-    {{F::Constituent, 23}, "MN(TOT)", {"mn(tot)", "mn", "manganese"}},
 };
+
+// The fields, then the constituents in the editor's order, so constituent k is concentrations(k).
+constexpr std::array<Names, std::size(kFieldNames) + input_format::kConstituentCount> kNames = [] {
+    std::array<Names, std::size(kFieldNames) + input_format::kConstituentCount> all{};
+    std::size_t n = 0;
+    for (const Names& f : kFieldNames) all[n++] = f;
+    for (int k = 1; k <= input_format::kConstituentCount; ++k) {
+        const input_format::Constituent& c = input_format::kConstituents[k - 1];
+        Names& x = all[n++];
+        x.role = {F::Constituent, k};
+        x.display = c.label;
+        for (std::size_t i = 0; i < c.names.size(); ++i) x.names[i] = c.names[i];
+    }
+    return all;
+}();
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 

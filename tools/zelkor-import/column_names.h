@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "format/constituents.h"
+
 namespace zelkor_import {
 
 enum class Field {
@@ -30,7 +32,7 @@ struct ColumnRole {
     int constituent = 0;  // 1..23, the editor's order (1 CA .. 23 MN(TOT)), for Field::Constituent
 };
 
-inline constexpr int kConstituents = 23;
+inline constexpr int kConstituents = input_format::kConstituentCount;
 
 // The editor's label of constituent 1..23 ("CA", "FE(TOT)", "MN(TOT)").
 std::string_view constituentLabel(int constituent);
