@@ -23,9 +23,8 @@ struct Column {
     double factor[5] = {1, 1, 1, 1, 1};  // to the constituent the model reads, by units code
 };
 
-// Molar masses from the IUPAC standard atomic weights (H 1.00794, C 12.0107,
-// N 14.0067, O 15.9994, Ca 40.078).
-constexpr double kN = 14.0067, kNO3 = 62.0049, kHCO3 = 61.0168, kCaCO3 = 100.0869;
+constexpr double kN = input_format::kMolarMassN, kNO3 = input_format::kMolarMassNO3,
+                 kHCO3 = input_format::kMolarMassHCO3, kCaCO3 = input_format::kMolarMassCaCO3;
 
 // Factors by units code (0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 MOLE/KG): a mass
 // of nitrogen is a mass of nitrate times NO3/N, a mole of it a mole of nitrate;
