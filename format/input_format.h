@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "format/coded_choices.h"
 #include "format/keynumbers.h"
 
 namespace input_format {
@@ -47,8 +48,7 @@ inline constexpr double kF73Low = -99.9995, kF73High = 999.9995;
 inline constexpr double kF74Low = -9.99995, kF74High = 99.99995;
 inline constexpr double kE125Largest = 1e30;
 
-// ---- The pe source (PECALC) of the parameter record.
-enum class PeSource : std::int32_t { None = 0, Eh = 1, Oxygen = 2, OxygenSato = 3, SulfateSulfide = 4 };
+// ---- The coded choices of the parameter record (PeSource among them).
 
 // ---- Option-record keys, in the order the records must come.
 inline constexpr char kConcKey[] = "CONC";  // a concentration for any species
