@@ -390,7 +390,7 @@ PYBIND11_MODULE(zelkor, m) {
         .def_readonly("title", &api::Result::title)
         .def_readonly("iterations", &api::Result::iterations)
         .def_readonly("species", &api::Result::species, "list of Species, in the report's order")
-        .def_readonly("saturation", &api::Result::saturation, "list of Mineral, in the report's order")
+        .def_readonly("saturation", &api::Result::saturation, "list of Mineral, in the report's order; those with note 'no constant' have no report line")
         .def_readonly("totals", &api::Result::totals, "list of Total of the analysed input species")
         .def_readonly("report", &api::Result::report, "this sample's part of the report")
         .def_readonly("console", &api::Result::console, "what the model would have said on the console")

@@ -25,8 +25,8 @@ namespace dbgen {
 inline constexpr int kSpecies = input_format::kSpecies;
 inline constexpr int kReactions = input_format::kReactions;
 inline constexpr double kKjPerKcal = 4.184;
-// A mineral without a published constant: far out of range, so that the
-// report gives it the short line and nobody reads it as a saturation index.
+// A mineral without a published constant: far out of range, and the report
+// leaves it out of the saturation indices.
 inline constexpr double kNoDataLogK = input_format::kPlaceholderLogK;
 // A complex switched off: its constant is too small for it ever to form.
 inline constexpr double kOffLogK = -38.0;

@@ -143,7 +143,7 @@ struct Mineral {
     double logIap = 0, logKt = 0;
     std::optional<double> iap, kt;  // when the report prints them
     std::optional<double> si;       // log IAP/KT; empty when note says why
-    std::string note;               // "no constant": the database's 99 placeholder log K
+    std::string note;               // "no constant": the database's 99 placeholder log K (no report line)
 };
 
 // A total of the input species, as the report's table of input totals lists it.

@@ -93,13 +93,18 @@ TEST(Api, AbsentValuesAreEmpty) {
     EXPECT_FALSE(r.description->eh);
     EXPECT_FALSE(r.description->pe);
     EXPECT_FALSE(r.description->equivalentEh);
-    // Minerals whose log K the database leaves at its 99 placeholder.
+    // Minerals whose log K the database leaves at its 99 placeholder: their
+    // log IAP is returned, no index, and the report has no line for them.
+    const std::string table = r.report.substr(r.report.find("LOG IAP/KT"));
     int noConstant = 0;
     for (const Mineral& m : r.saturation)
         if (m.note == "no constant") {
             ++noConstant;
             EXPECT_FALSE(m.si);
             EXPECT_DOUBLE_EQ(m.logKt, 99);
+            EXPECT_EQ(table.find(" " + m.name + " "), std::string::npos) << m.name;
+        } else {
+            EXPECT_NE(table.find(" " + m.name + " "), std::string::npos) << m.name;
         }
     EXPECT_GT(noConstant, 0);
 }

@@ -155,8 +155,14 @@ class ReportCase(unittest.TestCase):
 
     def check_saturation(self, r):
         lines = self.section(r.report, "PHASE      IAP       KT")
-        self.assertEqual(len(lines), len(r.saturation))
-        for line, m in zip(lines, r.saturation):
+        # Minerals without a constant (the database's 99) have no line.
+        listed = [m for m in r.saturation if m.note != "no constant"]
+        for m in r.saturation:
+            if m.note == "no constant":
+                self.assertIsNone(m.si)
+                self.assertEqual(m.log_kt, 99.0)
+        self.assertEqual(len(lines), len(listed))
+        for line, m in zip(lines, listed):
             self.assertEqual(int(line[1:4]), m.keynumber)
             self.assertEqual(line[5:13].strip(), m.name)
             self.assertPrinted(line[34:42], m.log_iap, m.name + " log_iap")
@@ -168,11 +174,7 @@ class ReportCase(unittest.TestCase):
             else:
                 self.assertIsNone(m.iap)
                 si = line[61:71]
-            if number(line[43:51]) == 99.0:
-                self.assertIsNone(m.si)
-                self.assertEqual(m.note, "no constant")
-            else:
-                self.assertPrinted(si, m.si, m.name + " si")
+            self.assertPrinted(si, m.si, m.name + " si")
 
     def check_ratios(self, r):
         lines = self.section(r.report, "---------------------    ---")

@@ -63,6 +63,10 @@ TEST_F(Saturation, FullShortAndOmittedLines) {
          "  59 NAHCOLIT                       -6.000   -1.000              -5.000"},
         // An absent species: -20000 + 0 is far below -5000.
         {"absent sodium", 0, 1e-3, -1, 0, ""},
+        // The database's placeholder is no constant: left out like an absent species.
+        {"no constant", 1e-3, 1e-3, 99, 1, ""},
+        {"a constant of 98.999", 1e-3, 1e-3, 98.999, 1,
+         "  59 NAHCOLIT                       -6.000   98.999            -104.999"},
     };
     for (const LineCase& c : cases) {
         report.clear();

@@ -166,13 +166,8 @@ TEST(EndToEnd, TablesHoldTheReportsValues) {
             const std::size_t logIap = t.size() - (numbers == 6 ? 4 : 3);
             EXPECT_EQ(satRows[i][2], t[0]);
             EXPECT_EQ(value(satRows[i][4]), value(t[logIap]));
-            // The database's log K of 99 is no constant: no log KT and no index.
-            if (t[logIap + 1] == "99.000") {
-                EXPECT_EQ(satRows[i][5], "");
-                EXPECT_EQ(satRows[i][6], "");
-                EXPECT_EQ(satRows[i][7], "no constant");
-                continue;
-            }
+            // The database's log K of 99 is no constant: the report leaves such minerals out.
+            EXPECT_NE(t[logIap + 1], "99.000") << satLines[i];
             EXPECT_EQ(value(satRows[i][5]), value(t[logIap + 1]));
             EXPECT_EQ(value(satRows[i][6]), value(t.back()));
             EXPECT_EQ(satRows[i][7], "");

@@ -285,5 +285,30 @@ TEST(ReportStructure, ValuesThatAreNotThereAreEmpty) {
     EXPECT_NE(value(high, "pe"), "");
 }
 
+// Reports written before the model left out the minerals without a constant
+// list them with a log KT of 99.000: they are read with no log KT and no index.
+TEST(ReportStructure, AnOlderReportsMineralWithoutAConstantHasNoIndex) {
+    const fs::path dir = support::scratchDir("export-no-constant");
+    fs::copy_file(sourceFile("examples/RIVER.IN"), dir / "RIVER.IN");
+    std::string report = runModel(dir, "RIVER.IN");
+    fs::remove_all(dir);
+    const std::size_t heading = report.find("LOG IAP/KT");
+    ASSERT_NE(heading, std::string::npos);
+    ASSERT_EQ(report.find("TRONA", heading), std::string::npos);
+    // The short line of the saturation table: "(1H ,I3,1X,A8,21X,2(F8.3,1X),9X,F10.3)".
+    char line[100];
+    std::snprintf(line, sizeof line, "%4d %-8s%21s%8.3f %8.3f %9s%10.3f\n", 60, "TRONA", "", -8.131, 99.0, "", -107.131);
+    report.insert(report.find('\n', heading) + 2, line);  // after the heading and its empty record
+    const SampleReport river = exported(report).samples.at(0);
+    const auto trona = std::find_if(river.saturation.begin(), river.saturation.end(),
+                                    [](const SaturationLine& l) { return l.name == "TRONA"; });
+    ASSERT_NE(trona, river.saturation.end());
+    EXPECT_EQ(trona->keynumber, 60);
+    EXPECT_EQ(trona->logIap, "-8.131");
+    EXPECT_EQ(trona->logKt, "");
+    EXPECT_EQ(trona->logRatio, "");
+    EXPECT_EQ(trona->reason, "no constant");
+}
+
 }  // namespace
 }  // namespace tablestest

@@ -1,5 +1,6 @@
 #include "tools/zelkor-export/report_reader.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include "format/input_format.h"
@@ -61,9 +62,6 @@ constexpr Cell kDescription[kDescriptionValues] = {
 
 using input_format::kNoPe;
 constexpr double kNoEh = input_format::kEhNotMeasured;
-// The database's placeholder log K as the saturation line prints it.
-constexpr std::string_view kNoConstant = "99.000";
-static_assert(input_format::kPlaceholderLogK == 99);
 
 // A message after which a sample has no more report, as the model writes it.
 struct Ending {
@@ -384,7 +382,8 @@ bool Reader::saturationLine(std::string_view l, long n) {
         if (!field(brief, l, n, 2, sa.logIap) || !field(brief, l, n, 3, sa.logKt) ||
             !field(brief, l, n, 4, sa.logRatio))
             return false;
-        if (trimmed(brief.field(l, 3)) == kNoConstant) {
+        // Reports written before the model left these minerals out list them.
+        if (std::strtod(sa.logKt.c_str(), nullptr) == input_format::kPlaceholderLogK) {
             sa.logKt.clear();
             sa.logRatio.clear();
             sa.reason = "no constant";

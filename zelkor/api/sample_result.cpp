@@ -13,7 +13,6 @@ namespace {
 
 using input_format::kNoPe;
 constexpr double kNoEh = input_format::kEhNotMeasured;
-constexpr double kNoConstant = input_format::kPlaceholderLogK;
 
 std::optional<double> present(double v, double absentFrom) {
     if (v >= absentFrom) return std::nullopt;
@@ -117,8 +116,8 @@ std::vector<Mineral> listedMinerals(const RunState& s) {
             m.iap = l.IAP;
             m.kt = l.KT;
         }
-        // As printed, the placeholder reads 99.000.
-        if (std::abs(l.LOGKT - kNoConstant) < 5e-4)
+        // The report leaves these out; their log IAP is still a value.
+        if (l.noConstant)
             m.note = "no constant";
         else
             m.si = l.SI;

@@ -55,12 +55,15 @@ bool logIonActivityProducts(const RunState& s, Keyed<double, kReactions>& LOGIAP
 
 // One line of the saturation-index table: the full line when every power of
 // ten it forms fits an E field, the short one (log IAP, log KT, their
-// difference) while the log IAP is within 5000, else none.
+// difference) while the log IAP is within 5000, else none. A mineral whose
+// log KT prints as the database's placeholder has no constant: the table
+// leaves it out, as it leaves out one with an absent constituent.
 struct SaturationLine {
     enum class Form { Full, Short, None };
     Form form = Form::None;
     double IAP = 0, KT = 0, LOGIAP = 0, LOGKT = 0, RATIO = 0;
     double SI = 0;  // LOG IAP/KT as the line prints it
+    bool noConstant = false;
 };
 SaturationLine saturationLine(const RunState& s, const Keyed<double, kReactions>& LOGIAP, int r);
 

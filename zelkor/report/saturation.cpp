@@ -2,6 +2,7 @@
 // against its equilibrium constant at the sample temperature.
 #include <cmath>
 
+#include "format/sentinels.h"
 #include "layout/layout.h"
 #include "zelkor/report/converged_report.h"
 #include "zelkor/report/report_parts.h"
@@ -68,6 +69,8 @@ SaturationLine saturationLine(const RunState& s, const Keyed<double, kReactions>
     const double lg = LOGIAP(r);
     l.LOGIAP = lg;
     l.LOGKT = d.LOGKT(r);
+    // Judged as the LOG KT column prints it (F8.3).
+    l.noConstant = std::abs(l.LOGKT - input_format::kPlaceholderLogK) < 5e-4;
     if (lg >= -38 && lg <= 38 && d.KRANGE(r) != 1) {
         const double D = lg - std::log10(d.KT(r));
         if (D <= 75) {
@@ -108,6 +111,7 @@ void sat(RunState& s) {
     for (int r : PHASEORDER) {
         if (!mineralListed(s, r)) continue;
         const SaturationLine l = saturationLine(s, LOGIAP, r);
+        if (l.noConstant) continue;
         if (l.form == SaturationLine::Form::Full)
             layout::write(out, kFull, r, s.db.NREACT(r), l.IAP, l.KT, l.LOGIAP, l.LOGKT, l.RATIO, l.SI);
         else if (l.form == SaturationLine::Form::Short)
