@@ -35,22 +35,18 @@ TEST(Conductivity, DiluteIonsCarryTheirLimitingConductivity) {
     }
 }
 
-// KCl solutions of the demal scale at 25 degrees C, conductivities of Pratt
-// and others (2001), Pure and Applied Chemistry 73, 1783-1793: 0.01 D
-// (0.745263 g KCl per kg of solution) 1408.8 uS/cm, 0.1 D (7.41913 g/kg)
-// 12824 uS/cm, 1 D (71.1352 g/kg) 111342 uS/cm. The method claims a few
+// The molality-based KCl conductivity standards at 25 degrees C of Pratt and
+// others (2001), Pure and Applied Chemistry 73, 1783-1793: 0.01 mol/kg
+// 1408.23 uS/cm, 0.1 mol/kg 12824.6, 1 mol/kg 108620. The method claims a few
 // percent over this range.
 TEST(Conductivity, KclStandards) {
     struct Case {
-        double gramsPerKgSolution, uSPerCm, tolerance;
+        double molality, uSPerCm, tolerance;
     };
-    const Case cases[] = {{0.745263, 1408.8, 0.015}, {7.41913, 12824, 0.015}, {71.1352, 111342, 0.03}};
-    const double kcl = 74.5513;  // g/mol
+    const Case cases[] = {{0.01, 1408.23, 0.015}, {0.1, 12824.6, 0.015}, {1.0, 108620, 0.03}};
     for (const Case& c : cases) {
-        const double molality = c.gramsPerKgSolution / kcl / (1 - c.gramsPerKgSolution / 1000);
-        const std::vector<IonMolality> ions{{species::K, molality}, {species::CL, molality}};
-        const double sc = specificConductance(ions, molality);
-        EXPECT_NEAR(sc, c.uSPerCm, c.tolerance * c.uSPerCm) << c.gramsPerKgSolution << " g/kg";
+        const std::vector<IonMolality> ions{{species::K, c.molality}, {species::CL, c.molality}};
+        EXPECT_NEAR(specificConductance(ions, c.molality), c.uSPerCm, c.tolerance * c.uSPerCm) << c.molality;
     }
 }
 
