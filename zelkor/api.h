@@ -121,6 +121,7 @@ struct Description {
     double ionicStrength = 0;
     double tds = 0;                                                              // mg/L
     double totalAlkalinity = 0, carbonateAlkalinity = 0, electricalBalance = 0;  // meq
+    double specificConductance = 0;  // at 25 degrees C, uS/cm, after McCleskey and others (2012)
     // 100 (EPMCAT - EPMAN) / (EPMCAT + EPMAN) of the analytical sums, percent;
     // empty when both are 0.
     std::optional<double> chargeBalance;
@@ -152,6 +153,7 @@ struct Total {
     std::string name;
     int charge = 0;
     double molality = 0, logMolality = 0, mgL = 0;
+    double formulaWeight = 0;  // g/mol, the database's
 };
 
 // The mole-ratio block: name and value of each ratio, in the report's order.

@@ -1,9 +1,11 @@
 #include "zelkor/api/sample_result.h"
 
 #include <cmath>
+#include <vector>
 
 #include "format/sentinels.h"
 
+#include "zelkor/core/conductivity.h"
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_tables.h"
 
@@ -66,6 +68,9 @@ Description describe(const RunState& s) {
     d.totalAlkalinity = v.TOTALK;
     d.carbonateAlkalinity = v.CARBALK;
     d.electricalBalance = v.ELECT;
+    std::vector<core::IonMolality> ions;
+    for (int k = 1; k <= kSpecies; ++k) ions.push_back({k, sp.M(k)});
+    d.specificConductance = core::specificConductance(ions, sp.MU);
     const double sums = d.epmcatAnalytical + d.epmanAnalytical;
     if (sums > 0) d.chargeBalance = 100 * (d.epmcatAnalytical - d.epmanAnalytical) / sums;
     d.eh = present(s.sample.EH, kNoEh);
@@ -133,7 +138,8 @@ std::vector<Total> inputTotals(const RunState& s) {
     for (int k = 1; k <= kInputSpecies; ++k) {
         const int i = s.tables.INSP(k);
         if (!(s.sample.CONCIN(i) > 0)) continue;
-        out.push_back({i, name(s.db.NSPEC(i)), s.db.Z(i), s.derived.ANALM(i), s.derived.LOGM(i), s.derived.MGL(i)});
+        out.push_back({i, name(s.db.NSPEC(i)), s.db.Z(i), s.derived.ANALM(i), s.derived.LOGM(i), s.derived.MGL(i),
+                       s.db.GFW(i)});
     }
     return out;
 }
