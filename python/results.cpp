@@ -1,0 +1,244 @@
+// Results of the library as Python objects, dicts and pandas frames.
+#include "python/results.h"
+
+#include <pybind11/stl.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace zelkor_python {
+
+using namespace pybind11::literals;
+
+namespace {
+
+py::object optional(const std::optional<double>& v) { return v ? py::object(py::float_(*v)) : py::none(); }
+
+py::dict speciesDict(const api::Species& s) {
+    return py::dict("keynumber"_a = s.keynumber, "name"_a = s.name, "charge"_a = s.charge, "ppm"_a = s.ppm,
+                    "molality"_a = s.molality, "activity"_a = s.activity, "log_activity"_a = s.logActivity,
+                    "gamma"_a = s.gamma);
+}
+
+py::dict mineralDict(const api::Mineral& m) {
+    return py::dict("keynumber"_a = m.keynumber, "name"_a = m.name, "log_iap"_a = m.logIap, "log_kt"_a = m.logKt,
+                    "iap"_a = optional(m.iap), "kt"_a = optional(m.kt), "si"_a = optional(m.si), "note"_a = m.note);
+}
+
+py::dict totalDict(const api::Total& t) {
+    return py::dict("keynumber"_a = t.keynumber, "name"_a = t.name, "charge"_a = t.charge, "molality"_a = t.molality,
+                    "log_molality"_a = t.logMolality, "mg_l"_a = t.mgL);
+}
+
+// The description of solution under its Python names, None for every value
+// of a sample that did not converge.
+struct DescriptionField {
+    const char* name;
+    double api::Description::*value = nullptr;
+    std::optional<double> api::Description::*maybe = nullptr;
+    const char* doc;
+};
+
+const DescriptionField kDescription[] = {
+    {"water_activity", &api::Description::waterActivity, nullptr, "activity of water"},
+    {"epmcat_analytical", &api::Description::epmcatAnalytical, nullptr,
+     "cations from the analysis, meq/kg of solution"},
+    {"epmcat_computed", &api::Description::epmcatComputed, nullptr, "cations of the computed speciation, meq/kg"},
+    {"epman_analytical", &api::Description::epmanAnalytical, nullptr, "anions from the analysis, meq/kg of solution"},
+    {"epman_computed", &api::Description::epmanComputed, nullptr, "anions of the computed speciation, meq/kg"},
+    {"ph", &api::Description::ph, nullptr, "pH"},
+    {"temperature", &api::Description::temperature, nullptr, "temperature, degrees C"},
+    {"density", &api::Description::density, nullptr, "density, g/mL"},
+    {"pco2", &api::Description::pco2, nullptr, "partial pressure of CO2, atm"},
+    {"log_pco2", &api::Description::logPco2, nullptr, "log10 of the partial pressure of CO2"},
+    {"po2", &api::Description::po2, nullptr, "partial pressure of O2, atm"},
+    {"pch4", &api::Description::pch4, nullptr, "partial pressure of CH4, atm"},
+    {"co2_total", &api::Description::co2Total, nullptr, "dissolved carbonate, mol/kg of water"},
+    {"ionic_strength", &api::Description::ionicStrength, nullptr, "ionic strength, mol/kg"},
+    {"tds", &api::Description::tds, nullptr, "dissolved solids, mg/L"},
+    {"total_alkalinity", &api::Description::totalAlkalinity, nullptr, "total alkalinity, meq"},
+    {"carbonate_alkalinity", &api::Description::carbonateAlkalinity, nullptr, "carbonate alkalinity, meq"},
+    {"electrical_balance", &api::Description::electricalBalance, nullptr, "electrical balance, meq per kg of water"},
+    {"charge_balance", nullptr, &api::Description::chargeBalance,
+     "100 (EPMCAT - EPMAN) / (EPMCAT + EPMAN) of the analytical sums, percent (None: both 0)"},
+    {"eh", nullptr, &api::Description::eh, "Eh as given, volts (None: not measured)"},
+    {"pe", nullptr, &api::Description::pe, "the pe of the speciation (None: no pe)"},
+    {"equivalent_eh", nullptr, &api::Description::equivalentEh, "the Eh of that pe, volts (None: no pe)"},
+    {"pe_sulfide", nullptr, &api::Description::peSulfide, "pe from sulfate/sulfide (None: not computed)"},
+    {"pe_dissolved_oxygen", nullptr, &api::Description::peDissolvedOxygen,
+     "pe from dissolved oxygen (None: not computed)"},
+    {"pe_sato", nullptr, &api::Description::peSato, "pe from dissolved oxygen after Sato (None: not computed)"},
+};
+
+py::object descriptionValue(const api::Result& r, const DescriptionField& f) {
+    if (!r.description) return py::none();
+    if (f.value) return py::float_((*r.description).*f.value);
+    return optional((*r.description).*f.maybe);
+}
+
+py::object ratiosDict(const api::Result& r) {
+    if (!r.moleRatios) return py::none();
+    py::dict ratios;
+    for (const auto& [part, values] :
+         {std::pair{"analytical", &r.moleRatios->analytical}, std::pair{"computed", &r.moleRatios->computed},
+          std::pair{"log_activity", &r.moleRatios->logActivity}}) {
+        py::dict one;
+        for (const auto& [n, v] : *values) one[py::str(n)] = v;
+        ratios[part] = one;
+    }
+    return ratios;
+}
+
+py::dict resultDict(const api::Result& r) {
+    py::dict d("status"_a = std::string(api::statusName(r.status)), "message"_a = r.message, "title"_a = r.title,
+               "iterations"_a = r.iterations);
+    for (const DescriptionField& f : kDescription) d[f.name] = descriptionValue(r, f);
+    py::list species, saturation, totals;
+    for (const auto& s : r.species) species.append(speciesDict(s));
+    for (const auto& m : r.saturation) saturation.append(mineralDict(m));
+    for (const auto& t : r.totals) totals.append(totalDict(t));
+    d["species"] = species;
+    d["saturation"] = saturation;
+    d["totals"] = totals;
+    d["mole_ratios"] = ratiosDict(r);
+    d["report"] = r.report;
+    return d;
+}
+
+std::string fmt(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+}  // namespace
+
+py::dict frameRow(const api::Result& r) {
+    py::dict row("title"_a = r.title, "status"_a = std::string(api::statusName(r.status)), "message"_a = r.message,
+                 "iterations"_a = r.iterations);
+    for (const DescriptionField& f : kDescription) row[f.name] = descriptionValue(r, f);
+    for (const auto& x : r.saturation) row[py::str("SI " + x.name)] = optional(x.si);
+    return row;
+}
+
+py::object frame(const py::list& rows, const char* what) {
+    py::object pandas;
+    try {
+        pandas = py::module_::import("pandas");
+    } catch (const py::error_already_set&) {
+        throw py::import_error(std::string(what) + " needs pandas, which is not installed");
+    }
+    return pandas.attr("DataFrame")(rows);
+}
+
+void bindResults(py::module_& m) {
+    py::class_<api::Species>(m, "Species", "One line of the distribution of species.")
+        .def_readonly("keynumber", &api::Species::keynumber)
+        .def_readonly("name", &api::Species::name)
+        .def_readonly("charge", &api::Species::charge)
+        .def_readonly("ppm", &api::Species::ppm, "mg per kg of solution")
+        .def_readonly("molality", &api::Species::molality)
+        .def_readonly("activity", &api::Species::activity)
+        .def_readonly("log_activity", &api::Species::logActivity)
+        .def_readonly("gamma", &api::Species::gamma, "activity coefficient")
+        .def("to_dict", &speciesDict, "The fields as a dict.")
+        .def("__repr__", [](const api::Species& s) {
+            return "Species(" + std::to_string(s.keynumber) + " " + s.name + ", molality=" + fmt(s.molality) +
+                   ", activity=" + fmt(s.activity) + ")";
+        });
+
+    py::class_<api::Mineral>(m, "Mineral", "One line of the saturation indices.")
+        .def_readonly("keynumber", &api::Mineral::keynumber, "reaction keynumber")
+        .def_readonly("name", &api::Mineral::name)
+        .def_readonly("log_iap", &api::Mineral::logIap)
+        .def_readonly("log_kt", &api::Mineral::logKt, "log K at the sample temperature")
+        .def_readonly("iap", &api::Mineral::iap, "IAP, when the report prints it")
+        .def_readonly("kt", &api::Mineral::kt, "K at temperature, when the report prints it")
+        .def_readonly("si", &api::Mineral::si, "saturation index log IAP/KT (None: see note)")
+        .def_readonly("note", &api::Mineral::note, "'no constant' when the database has no log K (99)")
+        .def("to_dict", &mineralDict, "The fields as a dict.")
+        .def("__repr__", [](const api::Mineral& x) {
+            return "Mineral(" + std::to_string(x.keynumber) + " " + x.name + ", si=" + (x.si ? fmt(*x.si) : "None") +
+                   (x.note.empty() ? "" : ", " + x.note) + ")";
+        });
+
+    py::class_<api::Total>(m, "Total", "A total concentration of an input species.")
+        .def_readonly("keynumber", &api::Total::keynumber)
+        .def_readonly("name", &api::Total::name)
+        .def_readonly("charge", &api::Total::charge)
+        .def_readonly("molality", &api::Total::molality)
+        .def_readonly("log_molality", &api::Total::logMolality)
+        .def_readonly("mg_l", &api::Total::mgL, "mg/L (ppm for MOLE/KG input)")
+        .def("to_dict", &totalDict, "The fields as a dict.")
+        .def("__repr__", [](const api::Total& t) { return "Total(" + t.name + ", molality=" + fmt(t.molality) + ")"; });
+
+    auto result = py::class_<api::Result>(m, "Result", "The result of one sample.");
+    result
+        .def_property_readonly(
+            "status", [](const api::Result& r) { return std::string(api::statusName(r.status)); },
+            "'converged', 'not converged' or 'rejected'")
+        .def_property_readonly("converged", [](const api::Result& r) { return r.status == api::Status::Converged; })
+        .def_readonly("message", &api::Result::message, "why the sample was not computed")
+        .def_readonly("title", &api::Result::title)
+        .def_readonly("iterations", &api::Result::iterations)
+        .def_readonly("species", &api::Result::species, "list of Species, in the report's order")
+        .def_readonly("saturation", &api::Result::saturation,
+                      "list of Mineral, in the report's order; those with note 'no constant' have no report line")
+        .def_readonly("totals", &api::Result::totals, "list of Total of the analysed input species")
+        .def_readonly("report", &api::Result::report, "this sample's part of the report")
+        .def_readonly("console", &api::Result::console, "what the model would have said on the console")
+        .def_property_readonly("mole_ratios", &ratiosDict,
+                               "dict of the mole ratios ({'analytical': {...}, 'computed': ..., 'log_activity': ...})")
+        .def(
+            "species_named",
+            [](const api::Result& r, const std::string& name) -> py::object {
+                for (const auto& s : r.species)
+                    if (s.name == name) return py::cast(s);
+                return py::none();
+            },
+            py::arg("name"), "The Species of that database name, or None.")
+        .def(
+            "saturation_index",
+            [](const api::Result& r, const std::string& name) -> py::object {
+                for (const auto& x : r.saturation)
+                    if (x.name == name) return optional(x.si);
+                return py::none();
+            },
+            py::arg("name"), "The saturation index of that mineral, or None.")
+        .def("to_dict", &resultDict, "Every field as plain Python values (species as dicts).")
+        .def(
+            "species_frame",
+            [](const api::Result& r) {
+                py::list rows;
+                for (const auto& s : r.species) rows.append(speciesDict(s));
+                return frame(rows, "species_frame");
+            },
+            "The distribution of species as a pandas DataFrame.")
+        .def(
+            "saturation_frame",
+            [](const api::Result& r) {
+                py::list rows;
+                for (const auto& x : r.saturation) rows.append(mineralDict(x));
+                return frame(rows, "saturation_frame");
+            },
+            "The saturation indices as a pandas DataFrame.")
+        .def("__repr__", [](const api::Result& r) {
+            std::string s = "Result('" + r.title + "', " + std::string(api::statusName(r.status));
+            if (r.description) {
+                s += ", iterations=" + std::to_string(r.iterations) +
+                     ", ionic_strength=" + fmt(r.description->ionicStrength) +
+                     ", species=" + std::to_string(r.species.size()) +
+                     ", minerals=" + std::to_string(r.saturation.size());
+            } else if (!r.message.empty()) {
+                s += ", '" + r.message + "'";
+            }
+            return s + ")";
+        });
+    for (const DescriptionField& f : kDescription)
+        result.def_property_readonly(
+            f.name, [&f](const api::Result& r) { return descriptionValue(r, f); }, f.doc);
+}
+
+}  // namespace zelkor_python

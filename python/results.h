@@ -1,0 +1,22 @@
+#pragma once
+// Results of the library as Python objects, dicts and pandas frames.
+#include <pybind11/pybind11.h>
+
+#include "zelkor/api.h"
+
+namespace zelkor_python {
+
+namespace py = pybind11;
+namespace api = zelkor::api;
+
+// The classes Species, Mineral, Total and Result of the module.
+void bindResults(py::module_& m);
+
+// One row of speciate_frame's frame: title, status, message, iterations, the
+// description values and one 'SI <mineral>' per saturation index.
+py::dict frameRow(const api::Result& r);
+
+// A pandas DataFrame of rows; ImportError naming what needs it when pandas is missing.
+py::object frame(const py::list& rows, const char* what);
+
+}  // namespace zelkor_python

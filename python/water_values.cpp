@@ -1,0 +1,153 @@
+// Python values to the fields of a Water.
+#include "python/water_values.h"
+
+#include <pybind11/stl.h>
+
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "tools/zelkor-import/column_names.h"
+
+namespace zelkor_python {
+
+[[noreturn]] void badValue(const std::string& field, const std::string& what) {
+    throw py::value_error(field + ": " + what);
+}
+
+namespace {
+
+// A whole number, also one of numpy's; not a bool.
+bool isWhole(const py::handle& v) { return !py::isinstance<py::bool_>(v) && PyIndex_Check(v.ptr()); }
+
+double number(const std::string& field, const py::handle& v) {
+    if (py::isinstance<py::str>(v) || py::isinstance<py::bytes>(v) || py::isinstance<py::bool_>(v))
+        badValue(field, "expected a number, got " + std::string(py::repr(v)));
+    try {
+        return py::float_(py::reinterpret_borrow<py::object>(v)).cast<double>();
+    } catch (const py::error_already_set&) {
+        badValue(field, "expected a number, got " + std::string(py::repr(v)));
+    }
+}
+
+// A coded choice: its name or its code.
+std::string code(const std::string& field, const py::handle& v) {
+    if (py::isinstance<py::str>(v)) return v.cast<std::string>();
+    if (isWhole(v)) return std::to_string(py::int_(py::reinterpret_borrow<py::object>(v)).cast<long>());
+    badValue(field, "expected a name or a code, got " + std::string(py::repr(v)));
+}
+
+bool flag(const std::string& field, const py::handle& v) {
+    if (py::isinstance<py::bool_>(v)) return v.cast<bool>();
+    if (isWhole(v)) return py::int_(py::reinterpret_borrow<py::object>(v)).cast<long>() != 0;
+    badValue(field, "expected True or False, got " + std::string(py::repr(v)));
+}
+
+// A keynumber given as a number or as its database name.
+int keynumber(const std::string& field, const py::handle& v, const api::Database& db, bool reaction) {
+    if (py::isinstance<py::str>(v)) {
+        const std::string name = v.cast<std::string>();
+        const int k = reaction ? db.reactionKeynumber(name) : db.speciesKeynumber(name);
+        if (k == 0) badValue(field, "no " + std::string(reaction ? "reaction" : "species") + " named " + name);
+        return k;
+    }
+    if (isWhole(v)) return py::int_(py::reinterpret_borrow<py::object>(v)).cast<int>();
+    badValue(field, "expected a keynumber or a name, got " + std::string(py::repr(v)));
+}
+
+std::vector<int> keynumbers(const std::string& field, const py::handle& v, const api::Database& db, bool reaction) {
+    std::vector<int> out;
+    if (py::isinstance<py::str>(v)) badValue(field, "expected a list of keynumbers or names");
+    for (const py::handle item : py::iter(v)) out.push_back(keynumber(field, item, db, reaction));
+    return out;
+}
+
+template <class Value, class Convert>
+std::vector<std::pair<int, Value>> changes(const std::string& field, const py::handle& v, const api::Database& db,
+                                           Convert convert) {
+    if (!py::isinstance<py::dict>(v)) badValue(field, "expected a dict {reaction: value}");
+    std::vector<std::pair<int, Value>> out;
+    for (const auto& [k, value] : py::reinterpret_borrow<py::dict>(v))
+        out.emplace_back(keynumber(field, k, db, true), convert(value));
+    return out;
+}
+
+template <std::size_t N>
+std::array<double, N> numbers(const std::string& field, const py::handle& v) {
+    if (py::isinstance<py::str>(v)) badValue(field, "expected " + std::to_string(N) + " numbers");
+    std::array<double, N> out{};
+    std::size_t n = 0;
+    for (const py::handle item : py::iter(v)) {
+        if (n == N) badValue(field, "expected " + std::to_string(N) + " numbers");
+        out[n++] = number(field, item);
+    }
+    if (n != N) badValue(field, "expected " + std::to_string(N) + " numbers");
+    return out;
+}
+
+bool missing(const py::handle& v) {
+    if (v.is_none()) return true;
+    if (PyFloat_Check(v.ptr())) return std::isnan(PyFloat_AsDouble(v.ptr()));
+    return false;
+}
+
+}  // namespace
+
+void setValue(api::Water& w, const std::string& name, const py::handle& v, const api::Database& db) {
+    using zelkor_import::Field;
+    if (missing(v)) return;
+    if (name == "alkalinity") return void(w.alkalinity = code(name, v));
+    if (name == "check_input") return void(w.checkInput = flag(name, v));
+    if (name == "data_list") return void(w.dataList = flag(name, v));
+    if (name == "iterations") return void(w.iterations = flag(name, v));
+    if (name == "mole_ratios") return void(w.moleRatios = flag(name, v));
+    if (name == "saturation") return void(w.saturation = flag(name, v));
+    if (name == "species") return void(w.species = keynumbers(name, v, db, false));
+    if (name == "minerals") return void(w.minerals = keynumbers(name, v, db, true));
+    if (name == "convergence") return void(w.options.convergence = numbers<5>(name, v));
+    auto value = [&](const py::handle& x) { return number(name, x); };
+    if (name == "enthalpies") return void(w.options.enthalpies = changes<double>(name, v, db, value));
+    if (name == "logk25") return void(w.options.logK25 = changes<double>(name, v, db, value));
+    if (name == "expressions")
+        return void(w.options.expressions = changes<std::array<double, 6>>(
+                        name, v, db, [&](const py::handle& x) { return numbers<6>(name, x); }));
+    const auto role = zelkor_import::columnRole(name);
+    if (!role) badValue(name, "unknown constituent or option");
+    switch (role->field) {
+        case Field::Title:
+            if (!py::isinstance<py::str>(v)) badValue(name, "expected text");
+            return void(w.title = v.cast<std::string>());
+        case Field::Temperature: return void(w.temperature = number(name, v));
+        case Field::Ph: return void(w.ph = number(name, v));
+        case Field::Eh: return void(w.eh = number(name, v));
+        case Field::EhCalomel: return void(w.ehCalomel = number(name, v));
+        case Field::Zobell: return void(w.zobell = number(name, v));
+        case Field::Density: return void(w.density = number(name, v));
+        case Field::DissolvedOxygen: return void(w.dissolvedOxygen = number(name, v));
+        case Field::Units: return void(w.units = code(name, v));
+        case Field::Alkalinity: return void(w.alkalinity = code(name, v));
+        case Field::PeSource: return void(w.peSource = code(name, v));
+        case Field::Activity: return void(w.activity = code(name, v));
+        case Field::Constituent: return void(w.constituents.emplace_back(name, number(name, v)));
+        case Field::Note: return;
+    }
+}
+
+api::Result computeOne(const api::Database& db, const api::Water& w) {
+    try {
+        py::gil_scoped_release unlocked;
+        return api::speciate(db, w);
+    } catch (const std::invalid_argument& e) {
+        throw py::value_error(e.what());
+    }
+}
+
+api::Database databaseOr(const py::object& database) {
+    if (database.is_none()) return api::Database::bundled();
+    if (py::isinstance<api::Database>(database)) return database.cast<api::Database>();
+    if (py::isinstance<py::str>(database)) return api::Database::fromFile(database.cast<std::string>());
+    badValue("database", "expected a zelkor.Database, a path or None");
+}
+
+}  // namespace zelkor_python
