@@ -90,7 +90,6 @@ PYBIND11_MODULE(zelkor, m) {
              "Keynumber of a reaction by name (0 when none).")
         .def("__repr__", [](const api::Database& d) { return "zelkor.Database('" + d.source() + "')"; });
 
-
     bindResults(m);
 
     m.def(

@@ -53,8 +53,8 @@ void checkExpressionRoom(const RunState& s, const OptionChanges& o) {
 
 struct SampleStream::Run : zelkor::api::Run {
     using zelkor::api::Run::Run;
-    std::string name;                       // the file as messages give it
-    layout::FileSource* file = nullptr;     // when reading a file
+    std::string name;                    // the file as messages give it
+    layout::FileSource* file = nullptr;  // when reading a file
     bool ended = false;
 };
 
