@@ -6,30 +6,42 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zelkor_python {
 
 using namespace pybind11::literals;
 
+py::str text(std::string_view s) {
+    PyObject* decoded = PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()), "strict");
+    if (decoded == nullptr) {
+        PyErr_Clear();
+        decoded = PyUnicode_DecodeLatin1(s.data(), static_cast<Py_ssize_t>(s.size()), nullptr);
+    }
+    if (decoded == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(decoded);
+}
+
 namespace {
 
 py::object optional(const std::optional<double>& v) { return v ? py::object(py::float_(*v)) : py::none(); }
 
 py::dict speciesDict(const api::Species& s) {
-    return py::dict("keynumber"_a = s.keynumber, "name"_a = s.name, "charge"_a = s.charge, "ppm"_a = s.ppm,
+    return py::dict("keynumber"_a = s.keynumber, "name"_a = text(s.name), "charge"_a = s.charge, "ppm"_a = s.ppm,
                     "molality"_a = s.molality, "activity"_a = s.activity, "log_activity"_a = s.logActivity,
                     "gamma"_a = s.gamma);
 }
 
 py::dict mineralDict(const api::Mineral& m) {
-    return py::dict("keynumber"_a = m.keynumber, "name"_a = m.name, "log_iap"_a = m.logIap, "log_kt"_a = m.logKt,
-                    "iap"_a = optional(m.iap), "kt"_a = optional(m.kt), "si"_a = optional(m.si), "note"_a = m.note);
+    return py::dict("keynumber"_a = m.keynumber, "name"_a = text(m.name), "log_iap"_a = m.logIap, "log_kt"_a = m.logKt,
+                    "iap"_a = optional(m.iap), "kt"_a = optional(m.kt), "si"_a = optional(m.si),
+                    "note"_a = text(m.note));
 }
 
 py::dict totalDict(const api::Total& t) {
-    return py::dict("keynumber"_a = t.keynumber, "name"_a = t.name, "charge"_a = t.charge, "molality"_a = t.molality,
-                    "log_molality"_a = t.logMolality, "mg_l"_a = t.mgL);
+    return py::dict("keynumber"_a = t.keynumber, "name"_a = text(t.name), "charge"_a = t.charge,
+                    "molality"_a = t.molality, "log_molality"_a = t.logMolality, "mg_l"_a = t.mgL);
 }
 
 // The description of solution under its Python names, None for every value
@@ -85,15 +97,15 @@ py::object ratiosDict(const api::Result& r) {
          {std::pair{"analytical", &r.moleRatios->analytical}, std::pair{"computed", &r.moleRatios->computed},
           std::pair{"log_activity", &r.moleRatios->logActivity}}) {
         py::dict one;
-        for (const auto& [n, v] : *values) one[py::str(n)] = v;
+        for (const auto& [n, v] : *values) one[text(n)] = v;
         ratios[part] = one;
     }
     return ratios;
 }
 
 py::dict resultDict(const api::Result& r) {
-    py::dict d("status"_a = std::string(api::statusName(r.status)), "message"_a = r.message, "title"_a = r.title,
-               "iterations"_a = r.iterations);
+    py::dict d("status"_a = std::string(api::statusName(r.status)), "message"_a = text(r.message),
+               "title"_a = text(r.title), "iterations"_a = r.iterations);
     for (const DescriptionField& f : kDescription) d[f.name] = descriptionValue(r, f);
     py::list species, saturation, totals;
     for (const auto& s : r.species) species.append(speciesDict(s));
@@ -103,7 +115,7 @@ py::dict resultDict(const api::Result& r) {
     d["saturation"] = saturation;
     d["totals"] = totals;
     d["mole_ratios"] = ratiosDict(r);
-    d["report"] = r.report;
+    d["report"] = text(r.report);
     return d;
 }
 
@@ -116,10 +128,10 @@ std::string fmt(double v) {
 }  // namespace
 
 py::dict frameRow(const api::Result& r) {
-    py::dict row("title"_a = r.title, "status"_a = std::string(api::statusName(r.status)), "message"_a = r.message,
-                 "iterations"_a = r.iterations);
+    py::dict row("title"_a = text(r.title), "status"_a = std::string(api::statusName(r.status)),
+                 "message"_a = text(r.message), "iterations"_a = r.iterations);
     for (const DescriptionField& f : kDescription) row[f.name] = descriptionValue(r, f);
-    for (const auto& x : r.saturation) row[py::str("SI " + x.name)] = optional(x.si);
+    for (const auto& x : r.saturation) row[text("SI " + x.name)] = optional(x.si);
     return row;
 }
 
@@ -136,7 +148,7 @@ py::object frame(const py::list& rows, const char* what) {
 void bindResults(py::module_& m) {
     py::class_<api::Species>(m, "Species", "One line of the distribution of species.")
         .def_readonly("keynumber", &api::Species::keynumber)
-        .def_readonly("name", &api::Species::name)
+        .def_property_readonly("name", [](const api::Species& x) { return text(x.name); })
         .def_readonly("charge", &api::Species::charge)
         .def_readonly("ppm", &api::Species::ppm, "mg per kg of solution")
         .def_readonly("molality", &api::Species::molality)
@@ -145,34 +157,37 @@ void bindResults(py::module_& m) {
         .def_readonly("gamma", &api::Species::gamma, "activity coefficient")
         .def("to_dict", &speciesDict, "The fields as a dict.")
         .def("__repr__", [](const api::Species& s) {
-            return "Species(" + std::to_string(s.keynumber) + " " + s.name + ", molality=" + fmt(s.molality) +
-                   ", activity=" + fmt(s.activity) + ")";
+            return text("Species(" + std::to_string(s.keynumber) + " " + s.name + ", molality=" + fmt(s.molality) +
+                        ", activity=" + fmt(s.activity) + ")");
         });
 
     py::class_<api::Mineral>(m, "Mineral", "One line of the saturation indices.")
         .def_readonly("keynumber", &api::Mineral::keynumber, "reaction keynumber")
-        .def_readonly("name", &api::Mineral::name)
+        .def_property_readonly("name", [](const api::Mineral& x) { return text(x.name); })
         .def_readonly("log_iap", &api::Mineral::logIap)
         .def_readonly("log_kt", &api::Mineral::logKt, "log K at the sample temperature")
         .def_readonly("iap", &api::Mineral::iap, "IAP, when the report prints it")
         .def_readonly("kt", &api::Mineral::kt, "K at temperature, when the report prints it")
         .def_readonly("si", &api::Mineral::si, "saturation index log IAP/KT (None: see note)")
-        .def_readonly("note", &api::Mineral::note, "'no constant' when the database has no log K (99)")
+        .def_property_readonly(
+            "note", [](const api::Mineral& x) { return text(x.note); },
+            "'no constant' when the database has no log K (99)")
         .def("to_dict", &mineralDict, "The fields as a dict.")
         .def("__repr__", [](const api::Mineral& x) {
-            return "Mineral(" + std::to_string(x.keynumber) + " " + x.name + ", si=" + (x.si ? fmt(*x.si) : "None") +
-                   (x.note.empty() ? "" : ", " + x.note) + ")";
+            return text("Mineral(" + std::to_string(x.keynumber) + " " + x.name +
+                        ", si=" + (x.si ? fmt(*x.si) : "None") + (x.note.empty() ? "" : ", " + x.note) + ")");
         });
 
     py::class_<api::Total>(m, "Total", "A total concentration of an input species.")
         .def_readonly("keynumber", &api::Total::keynumber)
-        .def_readonly("name", &api::Total::name)
+        .def_property_readonly("name", [](const api::Total& x) { return text(x.name); })
         .def_readonly("charge", &api::Total::charge)
         .def_readonly("molality", &api::Total::molality)
         .def_readonly("log_molality", &api::Total::logMolality)
         .def_readonly("mg_l", &api::Total::mgL, "mg/L (ppm for MOLE/KG input)")
         .def("to_dict", &totalDict, "The fields as a dict.")
-        .def("__repr__", [](const api::Total& t) { return "Total(" + t.name + ", molality=" + fmt(t.molality) + ")"; });
+        .def("__repr__",
+             [](const api::Total& t) { return text("Total(" + t.name + ", molality=" + fmt(t.molality) + ")"); });
 
     auto result = py::class_<api::Result>(m, "Result", "The result of one sample.");
     result
@@ -180,15 +195,19 @@ void bindResults(py::module_& m) {
             "status", [](const api::Result& r) { return std::string(api::statusName(r.status)); },
             "'converged', 'not converged' or 'rejected'")
         .def_property_readonly("converged", [](const api::Result& r) { return r.status == api::Status::Converged; })
-        .def_readonly("message", &api::Result::message, "why the sample was not computed")
-        .def_readonly("title", &api::Result::title)
+        .def_property_readonly(
+            "message", [](const api::Result& x) { return text(x.message); }, "why the sample was not computed")
+        .def_property_readonly("title", [](const api::Result& x) { return text(x.title); })
         .def_readonly("iterations", &api::Result::iterations)
         .def_readonly("species", &api::Result::species, "list of Species, in the report's order")
         .def_readonly("saturation", &api::Result::saturation,
                       "list of Mineral, in the report's order; those with note 'no constant' have no report line")
         .def_readonly("totals", &api::Result::totals, "list of Total of the analysed input species")
-        .def_readonly("report", &api::Result::report, "this sample's part of the report")
-        .def_readonly("console", &api::Result::console, "what the model would have said on the console")
+        .def_property_readonly(
+            "report", [](const api::Result& x) { return text(x.report); }, "this sample's part of the report")
+        .def_property_readonly(
+            "console", [](const api::Result& x) { return text(x.console); },
+            "what the model would have said on the console")
         .def_property_readonly("mole_ratios", &ratiosDict,
                                "dict of the mole ratios ({'analytical': {...}, 'computed': ..., 'log_activity': ...})")
         .def(
@@ -234,7 +253,7 @@ void bindResults(py::module_& m) {
             } else if (!r.message.empty()) {
                 s += ", '" + r.message + "'";
             }
-            return s + ")";
+            return text(s + ")");
         });
     for (const DescriptionField& f : kDescription)
         result.def_property_readonly(

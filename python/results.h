@@ -2,12 +2,19 @@
 // Results of the library as Python objects, dicts and pandas frames.
 #include <pybind11/pybind11.h>
 
+#include <string_view>
+
 #include "zelkor/api.h"
 
 namespace zelkor_python {
 
 namespace py = pybind11;
 namespace api = zelkor::api;
+
+// A text of the model (a title, a report, a name) as str: decoded as UTF-8
+// when it is valid UTF-8, as Latin-1 otherwise (each byte one character), so
+// no text raises UnicodeDecodeError. Input files are often 8-bit.
+py::str text(std::string_view s);
 
 // The classes Species, Mineral, Total and Result of the module.
 void bindResults(py::module_& m);

@@ -32,6 +32,10 @@ doubles the model computed; the report text (result.report) prints them rounded.
 Values that are not there (no pe, Eh not measured, a mineral without a log K)
 are None. Bad input raises ValueError naming the field; a sample that does not
 converge or is rejected is a result with that status.
+
+Texts that come back (titles, messages, reports, names) are str decoded as
+UTF-8 when they are valid UTF-8 and as Latin-1 otherwise, so an input file
+written with an 8-bit code page never raises UnicodeDecodeError.
 )doc";
 
 const char* kSpeciateDoc = R"doc(speciate(temperature=25, ph=None, units="mg/L", database=None, **values) -> Result
@@ -81,14 +85,19 @@ PYBIND11_MODULE(zelkor, m) {
         .def_static(
             "from_text", [](const std::string& text) { return api::Database::fromText(text); }, py::arg("text"),
             "A database given as the text of a ZELKOR.DAT file.")
-        .def_property_readonly("source", &api::Database::source, "'bundled', the path, or '<text>'.")
-        .def("species_name", &api::Database::speciesName, py::arg("keynumber"), "Name of species 1..115.")
-        .def("reaction_name", &api::Database::reactionName, py::arg("keynumber"), "Name of reaction 1..193.")
+        .def_property_readonly(
+            "source", [](const api::Database& d) { return text(d.source()); }, "'bundled', the path, or '<text>'.")
+        .def(
+            "species_name", [](const api::Database& d, int k) { return text(d.speciesName(k)); }, py::arg("keynumber"),
+            "Name of species 1..115 ('' outside).")
+        .def(
+            "reaction_name", [](const api::Database& d, int k) { return text(d.reactionName(k)); },
+            py::arg("keynumber"), "Name of reaction 1..193 ('' outside).")
         .def("species_keynumber", &api::Database::speciesKeynumber, py::arg("name"),
              "Keynumber of a species by name (0 when none).")
         .def("reaction_keynumber", &api::Database::reactionKeynumber, py::arg("name"),
              "Keynumber of a reaction by name (0 when none).")
-        .def("__repr__", [](const api::Database& d) { return "zelkor.Database('" + d.source() + "')"; });
+        .def("__repr__", [](const api::Database& d) { return text("zelkor.Database('" + d.source() + "')"); });
 
     bindResults(m);
 

@@ -269,6 +269,31 @@ class ResultObjects(unittest.TestCase):
         self.assertIn("CHECK INPUT PH", r.message)
 
 
+class EightBitTexts(unittest.TestCase):
+    def run_with_title(self, title_bytes):
+        with open(SEAWATER_IN, "rb") as f:
+            records = f.read().split(b"\n", 1)[1]
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "T.IN")
+            with open(path, "wb") as f:
+                f.write(title_bytes + b"\n" + records)
+            (r,) = zelkor.run(path)
+        return r
+
+    def test_titles_and_reports_are_utf8_or_else_latin1(self):
+        for raw, title in ((b"LAC L\xe9MAN", "LAC L\u00e9MAN"), (b"LAC L\xc3\xa9MAN", "LAC L\u00e9MAN"),
+                           (b"SEE \xe4\xf6\xfc\xdf", "SEE \u00e4\u00f6\u00fc\u00df")):
+            with self.subTest(raw=raw):
+                r = self.run_with_title(raw)
+                self.assertEqual(r.title, title)
+                self.assertIn(title, repr(r))
+                self.assertIn(title, r.report)
+                self.assertEqual(r.to_dict()["title"], title)
+                self.assertEqual(r.to_dict()["report"], r.report)
+        # A title given as str goes in as UTF-8 and comes back the same.
+        self.assertEqual(zelkor.speciate(**dict(SEAWATER, title="LAC L\u00c9MAN")).title, "LAC L\u00c9MAN")
+
+
 class BadInput(unittest.TestCase):
     def test_value_errors_name_the_field(self):
         cases = [
