@@ -7,6 +7,7 @@
 #include <string>
 
 #include "python/results.h"
+#include "python/runs.h"
 #include "python/water_values.h"
 #include "zelkor/api.h"
 
@@ -27,8 +28,9 @@ const char* kModuleDoc = R"doc(Aqueous speciation with the zelkor model, in-proc
     r.species_named("CA").molality
 
 Functions: speciate (one water), run (every sample of an input file),
-speciate_frame (one water per row of a pandas DataFrame). Results hold the
-doubles the model computed; the report text (result.report) prints them rounded.
+iter_run (the same, one sample at a time), speciate_frame (one water per
+row of a pandas DataFrame). Results hold the doubles the model computed; the
+report text (result.report) prints them rounded.
 Values that are not there (no pe, Eh not measured, a mineral without a log K)
 are None. Bad input raises ValueError naming the field; a sample that does not
 converge or is rejected is a result with that status.
@@ -116,20 +118,7 @@ PYBIND11_MODULE(zelkor, m) {
         py::arg("temperature") = 25.0, py::arg("ph") = py::none(), py::arg("units") = "mg/L",
         py::arg("database") = py::none(), kSpeciateDoc);
 
-    m.def(
-        "run",
-        [](const std::string& pathOrText, py::object database) {
-            const api::Database db = databaseOr(database);
-            py::gil_scoped_release unlocked;
-            if (pathOrText.find('\n') != std::string::npos) return api::run(db, pathOrText);
-            return api::runFile(db, pathOrText);
-        },
-        py::arg("path_or_text"), py::arg("database") = py::none(),
-        "run(path_or_text, database=None) -> list of Result\n\n"
-        "Every sample of an input file, in order, as one run of the model (option\n"
-        "records carry over to later samples). A text holding a line break is the\n"
-        "file's contents, anything else its path. Raises zelkor.FileError (an OSError)\n"
-        "when the file cannot be read.");
+    bindRuns(m);
 
     m.def(
         "speciate_frame",

@@ -240,6 +240,21 @@ TEST(Api, FilesAreReadThroughTheLineBound) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(Api, AStreamHandsOverEachSampleBeforeReadingTheNext) {
+    const Database db = Database::bundled();
+    const std::string first = support::readFile(support::sourceFile("examples/SEAWATER.IN"));
+    const std::string rest = support::readFile(support::sourceFile("examples/RIVER.IN"));
+    const std::vector<Result> whole = run(db, first + rest);
+    ASSERT_EQ(whole.size(), 2u);
+    // A line past the bound after the first sample: its result comes, then the failure.
+    SampleStream stream = SampleStream::ofText(db, first + std::string(70000, 'x') + "\n" + rest);
+    const std::optional<Result> r = stream.next();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->report, whole[0].report);
+    EXPECT_THROW(stream.next(), FileError);
+    EXPECT_THROW(run(db, first + std::string(70000, 'x') + "\n" + rest), FileError);
+}
+
 TEST(Api, TwoThreadsComputeDifferentWatersAtOnce) {
     const Database db = Database::bundled();
     Water warm = seawater();

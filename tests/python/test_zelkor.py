@@ -5,6 +5,7 @@ import glob
 import os
 import re
 import tempfile
+import threading
 import unittest
 
 import zelkor
@@ -246,6 +247,68 @@ class SpeciateAndRunAgree(unittest.TestCase):
         self.assertEqual(zelkor.Database().source, "bundled")
 
 
+class OneSampleAtATime(unittest.TestCase):
+    def test_iter_run_gives_the_results_of_run(self):
+        with open(SEAWATER_IN) as f:
+            text = f.read()
+        for source in EXAMPLES + [text]:
+            with self.subTest(source=source[:40]):
+                self.assertEqual([r.to_dict() for r in zelkor.iter_run(source)],
+                                 [r.to_dict() for r in zelkor.run(source)])
+
+    def test_a_result_comes_before_the_rest_of_the_file_is_read(self):
+        with open(SEAWATER_IN, "rb") as f:
+            first = f.read()
+        with open(RIVER, "rb") as f:
+            rest = f.read()
+        (expected,) = zelkor.run(SEAWATER_IN)
+        with tempfile.TemporaryDirectory() as folder:
+            # The rest is not yet written: the first result must not wait for it.
+            fifo = os.path.join(folder, "SAMPLES.IN")
+            os.mkfifo(fifo)
+            writer = os.open(fifo, os.O_RDWR)  # opens at once, and keeps the reader's open from waiting
+            os.write(writer, first)
+            written = []
+
+            def write_rest():
+                written.append(True)
+                os.write(writer, rest)
+                os.close(writer)
+
+            # Only if the first result waited would the rest be written this way, later.
+            late = threading.Timer(30, write_rest)
+            late.start()
+            try:
+                samples = zelkor.iter_run(fifo)
+                self.assertEqual(next(samples).to_dict(), expected.to_dict())
+                self.assertEqual(written, [], "the first result waited for the rest of the file")
+            finally:
+                late.cancel()
+            if not written:
+                write_rest()
+            self.assertEqual([r.title for r in samples], [zelkor.run(RIVER)[0].title])
+
+            # A later part that cannot be read: run raises, iter_run yields the first result before.
+            path = os.path.join(folder, "CUT.IN")
+            with open(path, "wb") as f:
+                f.write(first + b"x" * 70000 + b"\n" + rest)
+            with self.assertRaises(zelkor.FileError):
+                zelkor.run(path)
+            samples = zelkor.iter_run(path)
+            self.assertEqual(next(samples).to_dict(), expected.to_dict())
+            with self.assertRaises(zelkor.FileError) as caught:
+                next(samples)
+            self.assertIn("line 7 is longer than 65536 characters", str(caught.exception))
+
+    def test_errors_at_once_and_the_docstrings(self):
+        with self.assertRaises(zelkor.FileError):
+            zelkor.iter_run("/nonexistent/X.IN")
+        with self.assertRaises(ValueError):
+            zelkor.iter_run(RIVER + "\0")
+        self.assertIn("iter_run", zelkor.run.__doc__)
+        self.assertIn("memory", zelkor.iter_run.__doc__)
+
+
 class ResultObjects(unittest.TestCase):
     def test_fields_repr_and_dict(self):
         r = zelkor.speciate(**SEAWATER)
@@ -403,6 +466,7 @@ class DatabasesOfTheirOwn(unittest.TestCase):
                 self.assertHaliteOneLower(bundled, self.indices(zelkor.speciate(database=db, **SEAWATER)))
                 self.assertHaliteOneLower(bundled_run, self.indices(zelkor.run(text, database=db)[0]))
                 self.assertHaliteOneLower(bundled_run, self.indices(zelkor.run(SEAWATER_IN, db)[0]))
+                self.assertHaliteOneLower(bundled_run, self.indices(next(zelkor.iter_run(SEAWATER_IN, database=db))))
 
     @unittest.skipIf(pandas is None, "pandas is not installed")
     def test_speciate_frame(self):
