@@ -1,6 +1,8 @@
 // The saturation-index chart: which minerals it draws, and text that stays valid SVG.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <regex>
 #include <string>
 
 #include "tools/zelkor-export/si_chart.h"
@@ -71,6 +73,80 @@ TEST(SaturationChart, ScaleReachesTheLargestIndexUpToTen) {
     EXPECT_NE(svg.find(">-10</text>"), std::string::npos);
     EXPECT_NE(svg.find("bars beyond 10 stop at the edge"), std::string::npos);
     EXPECT_NE(svg.find(">-121.50</text>"), std::string::npos);
+}
+
+// The value of an attribute of an SVG element, as a number; NaN when absent.
+double attribute(const std::string& element, const std::string& name) {
+    std::smatch m;
+    if (!std::regex_search(element, m, std::regex(" " + name + "=\"(-?[0-9.]+)\""))) return std::nan("");
+    return std::stod(m[1]);
+}
+
+// The opening tag of the first element of the SVG that holds the text (a
+// text that opens an element of its own belongs to the element around it).
+std::string elementWith(const std::string& svg, const std::string& text) {
+    const std::size_t at = svg.find(text);
+    if (at == std::string::npos) return "";
+    const std::size_t start = svg.rfind('<', text[0] == '<' ? at - 1 : at);
+    return svg.substr(start, svg.find('>', start) - start + 1);
+}
+
+// Each value stands beyond its bar's end, on the bar's side of the zero line,
+// and inside the panel: large bars either way (one beyond the scale), small
+// ones. A 10-px value of n characters is at most 6n px wide (Helvetica
+// digits are 5.56 px). The band of +-0.5 is centred on the zero line.
+TEST(SaturationChart, ValuesStandBeyondTheirBarsInsideThePanel) {
+    Report r = twoSamples();
+    r.samples.pop_back();
+    r.samples[0].saturation = {{13, "CALCITE", "", "", "7.38", ""},  {19, "GYPSUM", "", "", "-9.61", ""},
+                               {20, "BRUCITE", "", "", "0.04", ""},  {21, "QUARTZ", "", "", "-0.03", ""},
+                               {22, "FLUORITE", "", "", "-121.07", ""}};
+    const std::string svg = saturationChart(r, {"CALCITE", "GYPSUM", "BRUCITE", "QUARTZ", "FLUORITE"});
+
+    const std::string panel = elementWith(svg, "fill=\"#f6f6f6\"");
+    const double panelLeft = attribute(panel, "x"), panelRight = panelLeft + attribute(panel, "width");
+    const std::string axis = elementWith(svg, "stroke-width=\"1.5\"");
+    const double zero = attribute(axis, "x1");
+    ASSERT_FALSE(std::isnan(zero));
+    // The scale runs -10 to 10: its ends from the tick labels.
+    const double minus10 = attribute(elementWith(svg, ">-10</text>"), "x");
+    const double plus10 = attribute(elementWith(svg, ">10</text>"), "x");
+    EXPECT_NEAR((minus10 + plus10) / 2, zero, 0.1);
+
+    struct Case {
+        const char *mineral, *value;
+    };
+    for (const Case c : {Case{"CALCITE", "7.38"}, {"GYPSUM", "-9.61"}, {"BRUCITE", "0.04"}, {"QUARTZ", "-0.03"},
+                         {"FLUORITE", "-121.07"}}) {
+        SCOPED_TRACE(c.mineral);
+        const std::string bar = elementWith(svg, "<title>" + std::string(c.mineral) + " " + c.value + "</title>");
+        ASSERT_FALSE(bar.empty());
+        const double barLeft = attribute(bar, "x"), barRight = barLeft + attribute(bar, "width");
+        const std::string label = elementWith(svg, ">" + std::string(c.value) + "</text>");
+        ASSERT_FALSE(label.empty());
+        const double x = attribute(label, "x"), width = 6.0 * std::string(c.value).size();
+        const bool positive = c.value[0] != '-';
+        if (positive) {
+            EXPECT_EQ(label.find("text-anchor"), std::string::npos) << label;
+            EXPECT_NEAR(barLeft, zero, 0.1);
+            EXPECT_GT(x, barRight);
+            EXPECT_LE(x + width, panelRight);
+        } else {
+            EXPECT_NE(label.find("text-anchor=\"end\""), std::string::npos) << label;
+            EXPECT_NEAR(barRight, zero, 0.1);
+            EXPECT_LT(x, barLeft);
+            EXPECT_GE(x - width, panelLeft);
+        }
+    }
+    // The bar beyond the scale stops at its end.
+    const std::string fluorite = elementWith(svg, "<title>FLUORITE -121.07</title>");
+    EXPECT_NEAR(attribute(fluorite, "x"), minus10, 0.1);
+
+    const std::string band = elementWith(svg, "fill=\"#cfe6cf\"");
+    ASSERT_FALSE(band.empty());
+    const double bandLeft = attribute(band, "x"), bandWidth = attribute(band, "width");
+    EXPECT_NEAR(bandLeft + bandWidth / 2, zero, 0.1);
+    EXPECT_NEAR(bandWidth, (plus10 - minus10) / 20, 0.15);  // one unit of twenty
 }
 
 }  // namespace

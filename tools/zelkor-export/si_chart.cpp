@@ -78,6 +78,11 @@ const SaturationLine* find(const SampleReport& s, std::string_view mineral) {
     return nullptr;
 }
 
+// Indices within half a unit of zero are read as equilibrium: the analysis
+// and the constants are seldom better than that.
+constexpr double kEquilibriumBand = 0.5;
+constexpr const char* kBandColour = "#cfe6cf";
+
 std::string_view panelNote(const SampleReport& s) {
     if (s.outcome == Outcome::Rejected) return "rejected";
     if (s.outcome == Outcome::NotConverged) return "not converged";
@@ -145,16 +150,28 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
     const double limit = std::min(10.0, std::ceil(largest));
     const int step = limit > 6 ? 2 : 1;
 
+    // Each bar's value stands beyond the bar's end, so either side of the
+    // scale keeps room for the longest value (a bar at the edge included).
+    std::size_t longest = 1;
+    for (const SampleReport& s : report.samples)
+        for (const std::string& m : minerals)
+            if (const SaturationLine* l = find(s, m); l && !l->logRatio.empty())
+                longest = std::max(longest, fixed2(std::atof(l->logRatio.c_str())).size());
+    constexpr double kValueGap = 3, kCharWidth = 6;  // 10-px digits are 5.6 px wide in Helvetica
+    const double valueRoom = kValueGap + kCharWidth * double(longest) + 3;
+    const double scaleWidth = 200;
+
     // Panels side by side, at most six to a band; every band repeats the mineral names.
     constexpr std::size_t kPerBand = 6;
-    const double labelWidth = 90, panelWidth = 230, rowHeight = 22, heading = 50, margin = 16, foot = 34;
+    const double labelWidth = 90, panelWidth = scaleWidth + 2 * valueRoom + 8, rowHeight = 22, heading = 50,
+                 margin = 16, foot = 34;
     const std::size_t count = report.samples.size();
     const std::size_t across = std::clamp<std::size_t>(count, 1, kPerBand);
     const std::size_t bands = std::max<std::size_t>((count + kPerBand - 1) / kPerBand, 1);
     const double plotHeight = rowHeight * double(std::max<std::size_t>(minerals.size(), 1));
     const double bandHeight = heading + plotHeight + foot;
     const double width = std::max(margin * 2 + labelWidth + panelWidth * double(across), 500.0);  // room for the legend
-    const double height = 40 + bandHeight * double(bands) + 52;
+    const double height = 40 + bandHeight * double(bands) + 72;
 
     std::string svg;
     auto text = [&](double x, double y, int size, const std::string& body, const char* extra = "") {
@@ -182,9 +199,8 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
         for (std::size_t p = band * kPerBand; p < std::min(count, (band + 1) * kPerBand); ++p) {
             const SampleReport& s = report.samples[p];
             const double left = margin + labelWidth + panelWidth * double(p - band * kPerBand);
-            const double inner = panelWidth - 28;
             auto xOf = [&](double si) {
-                return left + 14 + inner * (std::clamp(si, -limit, limit) + limit) / (2 * limit);
+                return left + 4 + valueRoom + scaleWidth * (std::clamp(si, -limit, limit) + limit) / (2 * limit);
             };
 
             svg += "<g>\n<title>" + xmlText(std::to_string(s.number) + ". " + s.title) + "</title>\n";
@@ -197,7 +213,12 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
                 text(left + panelWidth / 2, top - 22 + 12 * double(t), 10, xmlText(titles[t]),
                      " text-anchor=\"middle\"");
 
-            // Grid at whole units, then the bars, then the equilibrium line over them.
+            // The band read as equilibrium, the grid at whole units, then the
+            // bars, then the equilibrium line over them.
+            if (panelNote(s).empty())
+                svg += "<rect x=\"" + fmt(xOf(-kEquilibriumBand)) + "\" y=\"" + fmt(top) + "\" width=\"" +
+                       fmt(xOf(kEquilibriumBand) - xOf(-kEquilibriumBand)) + "\" height=\"" + fmt(plotHeight) +
+                       "\" fill=\"" + kBandColour + "\"/>\n";
             for (int t = -int(limit); t <= int(limit); t += step) {
                 if (t != 0) line(xOf(t), top, xOf(t), top + plotHeight, "stroke=\"#dddddd\"");
                 text(xOf(t), top + plotHeight + 14, 10, std::to_string(t), " text-anchor=\"middle\"");
@@ -214,17 +235,16 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
                     continue;
                 }
                 const double si = std::atof(l->logRatio.c_str());
-                const double x0 = xOf(0), x1 = xOf(si);
-                const bool over = si > 0;
-                svg += "<rect x=\"" + fmt(std::min(x0, x1)) + "\" y=\"" + fmt(y + 4) + "\" width=\"" +
-                       fmt(std::max(std::fabs(x1 - x0), 1.0)) + "\" height=\"" + fmt(rowHeight - 8) + "\" fill=\"" +
-                       (over ? "#c8372d" : "#2f6db5") + "\"><title>" + xmlText(minerals[m]) + " " + l->logRatio +
-                       "</title></rect>\n";
-                // The value beside the bar's end, on the side where there is room.
-                const bool outside = over ? x1 + 40 < left + panelWidth - 4 : x1 - 40 > left + 4;
-                const bool toRight = over == outside;
-                text(toRight ? std::max(x0, x1) + 3 : std::min(x0, x1) - 3, y + rowHeight / 2 + 4, 10, fixed2(si),
-                     toRight ? "" : " text-anchor=\"end\"");
+                // A bar of less than a pixel still shows, on its own side of zero.
+                const bool over = si > 0, right = si >= 0;
+                const double x0 = xOf(0), length = std::max(std::fabs(xOf(si) - x0), 1.0);
+                const double end = right ? x0 + length : x0 - length;
+                svg += "<rect x=\"" + fmt(std::min(x0, end)) + "\" y=\"" + fmt(y + 4) + "\" width=\"" + fmt(length) +
+                       "\" height=\"" + fmt(rowHeight - 8) + "\" fill=\"" + (over ? "#c8372d" : "#2f6db5") +
+                       "\"><title>" + xmlText(minerals[m]) + " " + l->logRatio + "</title></rect>\n";
+                // The value beyond the bar's end, in the room kept for it.
+                text(right ? end + kValueGap : end - kValueGap, y + rowHeight / 2 + 4, 10, fixed2(si),
+                     right ? "" : " text-anchor=\"end\"");
             }
             if (note.empty())
                 line(xOf(0), top - 4, xOf(0), top + plotHeight + 4, "stroke=\"black\" stroke-width=\"1.5\"");
@@ -232,7 +252,7 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
         }
     }
 
-    const double ly = height - 40;
+    const double ly = height - 60;
     svg += "<rect x=\"" + fmt(margin) + "\" y=\"" + fmt(ly - 10) + "\" width=\"12\" height=\"12\" fill=\"#c8372d\"/>\n";
     text(margin + 18, ly, 12, "oversaturated (log IAP/KT &gt; 0)");
     svg += "<rect x=\"" + fmt(margin + 230) + "\" y=\"" + fmt(ly - 10) +
@@ -242,6 +262,9 @@ std::string saturationChart(const Report& report, const std::vector<std::string>
     text(margin + 18, ly + 23, 12,
          "equilibrium (0)" +
              (largest > limit ? "; bars beyond " + std::to_string(int(limit)) + " stop at the edge" : std::string()));
+    svg += "<rect x=\"" + fmt(margin) + "\" y=\"" + fmt(ly + 36) + "\" width=\"12\" height=\"12\" fill=\"" +
+           kBandColour + "\"/>\n";
+    text(margin + 18, ly + 46, 12, "within &#177;0.5: near equilibrium");
     svg += "</svg>\n";
     return svg;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The saturation indices of a report's samples drawn as an SVG chart: one
 // panel of horizontal bars per sample, minerals down the side, the
-// equilibrium line at zero, oversaturation red and undersaturation blue.
+// equilibrium line at zero in its band of +-0.5, oversaturation red and
+// undersaturation blue, each value beyond its bar's end inside the panel.
 #include <string>
 #include <string_view>
 #include <vector>
