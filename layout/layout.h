@@ -68,15 +68,20 @@ public:
         valid_ = parse(std::string_view(text));
     }
 
+    // A layout worked out while the program compiles (layout/compiled.h); such
+    // an object lives only in the compiler.
+    struct CompileTime {};
+    constexpr Layout(CompileTime, std::string_view text) : Layout() { valid_ = parse(text); }
+
     // False when a run-time text is not a well-formed layout. A read through it is
     // a Failure; a write writes nothing and marks the sink failed, so a program
     // that checks its file (as both programs do) reports the loss.
-    bool valid() const { return valid_; }
-    std::span<const Edit> edits() const { return {edits_, count_}; }
-    std::string_view literal(const Edit& e) const { return {text_ + e.textStart, e.textLength}; }
+    constexpr bool valid() const { return valid_; }
+    constexpr std::span<const Edit> edits() const { return {edits_, count_}; }
+    constexpr std::string_view literal(const Edit& e) const { return {text_ + e.textStart, e.textLength}; }
     // Index of the edit where reversion restarts (the last outermost group, or the first edit).
-    std::size_t reversionPoint() const { return reversion_; }
-    int reversionRepeat() const { return reversionRepeat_; }
+    constexpr std::size_t reversionPoint() const { return reversion_; }
+    constexpr int reversionRepeat() const { return reversionRepeat_; }
 
 private:
     template <class Events>
@@ -94,9 +99,9 @@ private:
         bool last = false;    // the layout ends here or right after the run
     };
 
-    Layout() : edits_{}, text_{}, runs_{}, runText_{} {}
-    bool parse(std::string_view text);
-    void findRuns();
+    constexpr Layout() : edits_{}, text_{}, runs_{}, runText_{} {}
+    constexpr bool parse(std::string_view text);
+    constexpr void findRuns();
 
     Edit edits_[kMaxEdits];
     std::size_t count_ = 0;
@@ -107,6 +112,66 @@ private:
     Run runs_[kMaxEdits + 1];
     char runText_[kMaxText];
 };
+
+// Checks a layout text and turns it into the edit array, once per layout.
+constexpr bool Layout::parse(std::string_view text) {
+    detail::Parser parser(text, edits_, text_);
+    if (parser.run(count_, reversion_, reversionRepeat_)) {
+        findRuns();
+        return true;
+    }
+    count_ = 0;
+    reversion_ = 0;
+    reversionRepeat_ = 1;
+    return false;
+}
+
+constexpr void Layout::findRuns() {
+    auto inRun = [](Edit::Kind k) { return k == Edit::Kind::Literal || k == Edit::Kind::X || k == Edit::Kind::Scale; };
+    auto isData = [](Edit::Kind k) {
+        return k == Edit::Kind::I || k == Edit::Kind::F || k == Edit::Kind::E || k == Edit::Kind::A;
+    };
+    std::size_t stored = 0;
+    for (std::size_t i = 0; i < count_;) {
+        if (!inRun(edits_[i].kind)) {
+            if (isData(edits_[i].kind)) runs_[i].data = static_cast<std::uint16_t>(i + 1);
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        std::size_t length = 0;
+        while (end < count_ && inRun(edits_[end].kind)) {
+            const Edit& e = edits_[end];
+            if (e.kind == Edit::Kind::Literal) length += e.textLength;
+            if (e.kind == Edit::Kind::X) length += static_cast<std::size_t>(e.width);
+            ++end;
+        }
+        // A stretch whose text does not fit is left to be done edit by edit.
+        if (length <= kMaxText - stored) {
+            Run& r = runs_[i];
+            r.end = static_cast<std::uint16_t>(end);
+            r.textStart = static_cast<std::uint16_t>(stored);
+            r.textLength = static_cast<std::uint16_t>(length);
+            if (end < count_ && isData(edits_[end].kind)) r.data = static_cast<std::uint16_t>(end + 1);
+            r.last = end == count_;
+            for (std::size_t k = i; k < end; ++k) {
+                const Edit& e = edits_[k];
+                if (e.kind == Edit::Kind::Literal) {
+                    for (std::size_t c = 0; c < e.textLength; ++c) runText_[stored++] = text_[e.textStart + c];
+                    r.writes = true;
+                } else if (e.kind == Edit::Kind::X) {
+                    for (int c = 0; c < e.width; ++c) runText_[stored++] = ' ';
+                    r.writes = true;
+                } else {
+                    r.scale = e.digits;
+                    r.setsScale = true;
+                }
+            }
+        }
+        i = end;
+    }
+    runs_[count_].last = true;
+}
 
 // A value handed to a write.
 struct OutItem {

@@ -28,12 +28,12 @@ protected:
 template <class Events>
 class BasicWalker {
 public:
-    BasicWalker(const Layout& layout, Events& events) : layout_(layout), events_(events) {}
+    constexpr BasicWalker(const Layout& layout, Events& events) : layout_(layout), events_(events) {}
 
     // With an item waiting: the data edit that takes it, after the control edits before
     // it; nullptr when no data edit can take it. Without one (the items have run out):
     // performs the edits up to the next data edit, ':' or the end, and returns nullptr.
-    const Edit* next(bool haveItem) {
+    constexpr const Edit* next(bool haveItem) {
         if constexpr (Events::kTakesRuns) {
             // The common steps: at most one stretch of literals and X, then a data
             // edit or, with the items done, the end of the layout.
@@ -59,9 +59,9 @@ public:
     }
 
     // Scale factor in force (kP), for F and E edits.
-    int scale() const { return scale_; }
+    constexpr int scale() const { return scale_; }
     // True when the last edit performed was '\': the record is left open.
-    bool lineOpen() const { return lineOpen_; }
+    constexpr bool lineOpen() const { return lineOpen_; }
 
 private:
     struct Frame {
@@ -69,9 +69,9 @@ private:
         int remaining;     // further passes after the current one
     };
 
-    const Edit* walk(bool haveItem);
+    constexpr const Edit* walk(bool haveItem);
     // Hands out the data edit at index pos.
-    const Edit* take(std::size_t pos) {
+    constexpr const Edit* take(std::size_t pos) {
         const Edit& e = layout_.edits().data()[pos];
         lineOpen_ = false;
         dataInPass_ = true;
@@ -95,7 +95,7 @@ private:
 };
 
 template <class Events>
-const Edit* BasicWalker<Events>::walk(bool haveItem) {
+constexpr const Edit* BasicWalker<Events>::walk(bool haveItem) {
     if (stopped_) return nullptr;
     if (repeatsLeft_ > 0) return nullptr;  // and no item for the repeated edit
     const Edit* const edits = layout_.edits().data();

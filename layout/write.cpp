@@ -6,7 +6,7 @@
 #include "layout/layout.h"
 #include "layout/layout_walker.h"
 #include "layout/small_copy.h"
-#include "layout/write_edits.h"
+#include "layout/write_fields.h"
 
 namespace layout {
 
@@ -67,38 +67,15 @@ private:
 };
 
 void putInt(RecordWriter& line, const Edit& e, int scale, std::int32_t v) {
-    const int w = e.width;
-    char* o = line.room(static_cast<std::size_t>(w));
-    switch (e.kind) {
-        case Edit::Kind::I: o = writeI(o, w, v); break;
-        case Edit::Kind::F: o = writeF(o, w, e.digits, scale, static_cast<double>(v)); break;
-        case Edit::Kind::E: o = writeE(o, w, e.digits, scale, static_cast<double>(v)); break;
-        default: o = writeStars(o, w); break;
-    }
-    line.advance(o);
+    line.advance(putIntField(line.room(static_cast<std::size_t>(e.width)), e.kind, e.width, e.digits, scale, v));
 }
 
 void putReal(RecordWriter& line, const Edit& e, int scale, double v) {
-    const int w = e.width;
-    char* o = line.room(static_cast<std::size_t>(w));
-    if (e.kind == Edit::Kind::E) {
-        o = writeE(o, w, e.digits, scale, v);
-    } else if (e.kind == Edit::Kind::F) {
-        o = writeF(o, w, e.digits, scale, v);
-    } else {
-        o = writeStars(o, w);
-    }
-    line.advance(o);
+    line.advance(putRealField(line.room(static_cast<std::size_t>(e.width)), e.kind, e.width, e.digits, scale, v));
 }
 
 void putChars(RecordWriter& line, const Edit& e, std::string_view v) {
-    const int w = e.width;
-    if (e.kind == Edit::Kind::A) {
-        char* o = line.room(w == 0 ? v.size() : static_cast<std::size_t>(w));
-        line.advance(writeA(o, w, v));
-    } else {
-        line.advance(writeStars(line.room(static_cast<std::size_t>(w)), w));
-    }
+    line.advance(putCharsField(line.room(fieldRoom(e.kind, e.width, v)), e.kind, e.width, v));
 }
 
 using WriteWalker = BasicWalker<RecordWriter>;

@@ -1,4 +1,4 @@
-#include "layout/layout.h"
+#include "layout/compiled.h"
 #include "zelkor/report/opening_blocks.h"
 #include "zelkor/thermo/equilibrium_constants.h"
 #include "zelkor/report/report_layouts.h"
@@ -6,15 +6,17 @@
 namespace zelkor {
 
 void printDataList(RunState& s) {
-    static const layout::Layout kHeading(report_layouts::kDataListHeading);
-    static const layout::Layout kPairLine("(1X,I3,1X,A8,2(1X,F10.4),A1,6X,I3,1X,A8,2X,I2,2X,F3.1       ,1X,F10.4)");
-    static const layout::Layout kReactionLine("(1H ,I3,1X,A8,2(1X,F10.4),A1)");
-    static const layout::Layout kSummaryHeading(
+    static constexpr layout::Compiled<report_layouts::kDataListHeading> kHeading;
+    static constexpr layout::Compiled<"(1X,I3,1X,A8,2(1X,F10.4),A1,6X,I3,1X,A8,2X,I2,2X,F3.1       ,1X,F10.4)">
+        kPairLine;
+    static constexpr layout::Compiled<"(1H ,I3,1X,A8,2(1X,F10.4),A1)"> kReactionLine;
+    static constexpr layout::Compiled<
         "(//,1X,'\"*\" DENOTES THAT AN ANALYTICAL EXPRESSION FOR KT HAS BEEN USED',////,1X,"
         "'SUMMARY OF ANALYTICAL EXPRESSIONS OF THE FORM',/1X,'  LOG K = A+B*T+C/T+D*T**2+E/T**2+F*LOG T'///,"
-        "2X,'I   NREACT',9X,'A             B            C          D            E             F'/)");
-    static const layout::Layout kExpressionLine(
-        "(1X,I3,2X,A8,1X,F11.4,1X,F14.9,1X,F11.4,1X,1PE11.4,1X,     1PE13.6,1X,1PE14.7)");
+        "2X,'I   NREACT',9X,'A             B            C          D            E             F'/)">
+        kSummaryHeading;
+    static constexpr layout::Compiled<"(1X,I3,2X,A8,1X,F11.4,1X,F14.9,1X,F11.4,1X,1PE11.4,1X,     1PE13.6,1X,1PE14.7)">
+        kExpressionLine;
 
     layout::Sink& out = *s.files.report;
     const Database& db = s.db;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "layout/layout.h"
+#include "layout/compiled.h"
 #include "zelkor/f32.h"
 #include "zelkor/report/converged_report.h"
 #include "zelkor/report/report_parts.h"
@@ -120,10 +120,10 @@ SolutionDescription describeSolution(const RunState& s) {
 }
 
 void writeDescription(RunState& s) {
-    static const layout::Layout kTitle(report_layouts::kTitleAgain);
-    static const layout::Layout kSkip("(//)");
-    static const layout::Layout kBlock(report_layouts::kDescription);
-    static const layout::Layout kPeLine(report_layouts::kPeLine);
+    static constexpr layout::Compiled<report_layouts::kTitleAgain> kTitle;
+    static constexpr layout::Compiled<"(//)"> kSkip;
+    static constexpr layout::Compiled<report_layouts::kDescription> kBlock;
+    static constexpr layout::Compiled<report_layouts::kPeLine> kPeLine;
 
     const Speciation& sp = s.sp;
     const Sample& sample = s.sample;
@@ -142,7 +142,7 @@ void writeDescription(RunState& s) {
 
 void print(RunState& s) {
     if (s.files.report == nullptr) return;
-    static const layout::Layout kTitle(report_layouts::kTitleAgain);
+    static constexpr layout::Compiled<report_layouts::kTitleAgain> kTitle;
     writeDescription(s);
     writeSpeciesDistribution(s);
     if (s.sample.IDEL(3) == 0) writeMoleRatios(s);

@@ -1,6 +1,6 @@
 // Mole ratios: chloride against the major ions, analytical and computed, and
 // the log activity ratios of the stability diagrams.
-#include "layout/layout.h"
+#include "layout/compiled.h"
 #include "zelkor/f32.h"
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_tables.h"
@@ -59,8 +59,8 @@ MoleRatios moleRatios(const RunState& s) {
 }
 
 void writeMoleRatios(RunState& s) {
-    static const layout::Layout kSkip("(//)");
-    static const layout::Layout kBlock(
+    static constexpr layout::Compiled<"(//)"> kSkip;
+    static constexpr layout::Compiled<
         "(//,3X,'MOLE RATIOS FROM',9X,'MOLE RATIOS FROM',/,2X,      'ANALYTICAL MOLALITY',7X,"
         "'COMPUTED MOLALITY',7X,'LOG ACTIVITY',   ' RATIOS',/,1X,3(21('-'),4X),/,1X,'CL/CA   = ',"
         "1PE11.4,4X,'CL/CA' ,'   = ',E11.4,4X,'LOG CA/H2 = ',0PF9.4,/1X,'CL/MG   = ',1PE11.4, 4X,"
@@ -71,7 +71,8 @@ void writeMoleRatios(RunState& s) {
         "1PE11.4,4X,'CL/FE   = ',E11.4,4X,'LOG FE/H2 = ',  0PF9.4,/,1X,'CL/SO4  = ',1PE11.4,4X,"
         "'CL/SO4  = ',E11.4,4X,'LOG CA/MG = ',0PF9.4,/,1X,'CL/HCO3 = ',1PE11.4,4X,'CL/HCO3 = ',"
         "E11.4,    4X,'LOG NA/K  = ',0PF9.4,/,1X,'CA/MG   = ',1PE11.4,4X,'CA/MG   = ',E11.4,/,1X,"
-        "'NA/K    = ',E11.4,4X,'NA/K    = ',E11.4)");
+        "'NA/K    = ',E11.4,4X,'NA/K    = ',E11.4)">
+        kBlock;
 
     raiseRatioSpecies(s);
     const MoleRatios r = moleRatios(s);

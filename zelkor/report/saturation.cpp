@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "format/sentinels.h"
-#include "layout/layout.h"
+#include "layout/compiled.h"
 #include "zelkor/report/converged_report.h"
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_tables.h"
@@ -95,12 +95,12 @@ bool mineralListed(const RunState& s, int r) {
 
 void sat(RunState& s) {
     if (s.files.report == nullptr) return;
-    static const layout::Layout kSkip("(//)");
-    static const layout::Layout kHeading(report_layouts::kSaturationHeading);
-    static const layout::Layout kFull(report_layouts::kSaturationLine);
-    static const layout::Layout kShort(report_layouts::kSaturationShortLine);
-    static const layout::Layout kWarning(report_layouts::kDisregarded);
-    static const layout::Layout kName(report_layouts::kDisregardedName);
+    static constexpr layout::Compiled<"(//)"> kSkip;
+    static constexpr layout::Compiled<report_layouts::kSaturationHeading> kHeading;
+    static constexpr layout::Compiled<report_layouts::kSaturationLine> kFull;
+    static constexpr layout::Compiled<report_layouts::kSaturationShortLine> kShort;
+    static constexpr layout::Compiled<report_layouts::kDisregarded> kWarning;
+    static constexpr layout::Compiled<report_layouts::kDisregardedName> kName;
 
     Keyed<double, kReactions> LOGIAP;
     if (logIonActivityProducts(s, LOGIAP)) s.report.DISREGARDED = 1;

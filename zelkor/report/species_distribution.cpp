@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layout/layout.h"
+#include "layout/compiled.h"
 #include "zelkor/f32.h"
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_tables.h"
@@ -23,8 +23,8 @@ bool speciesListed(const RunState& s, int k, double m) {
 }
 
 void writeSpeciesDistribution(RunState& s) {
-    static const layout::Layout kHeading(report_layouts::kSpeciesHeading);
-    static const layout::Layout kLine(report_layouts::kSpeciesLine);
+    static constexpr layout::Compiled<report_layouts::kSpeciesHeading> kHeading;
+    static constexpr layout::Compiled<report_layouts::kSpeciesLine> kLine;
 
     const Speciation& sp = s.sp;
     Keyed<double, kSpecies>& LOGACT = s.report.LOGACT;
