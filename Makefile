@@ -30,9 +30,10 @@ run: $(BUILD)/CMakeCache.txt
 	  cd $$tmp && echo "$(EXAMPLE)" | $(CURDIR)/$(BUILD)/bin/zelkor; \
 	  status=$$?; cat $$tmp/$(basename $(EXAMPLE)).OUT 2>/dev/null; rm -rf $$tmp; exit $$status
 
-# Installs the programs, the database, the documents and the manual pages
-# under $(PREFIX), staged under $(DESTDIR) when it is given. The files written
-# are listed in $(BUILD)/installed-files.txt for `make uninstall`.
+# Installs the programs, the database, the documents, the manual pages and
+# the C++ library (header, libraries, pkg-config file and CMake package) under
+# $(PREFIX), staged under $(DESTDIR) when it is given. The files written are
+# listed in $(BUILD)/installed-files.txt for `make uninstall`.
 install: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target installed_programs
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
@@ -42,8 +43,8 @@ install: $(BUILD)/CMakeCache.txt
 uninstall:
 	@test -f $(BUILD)/installed-files.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
 	tr '\n' '\0' < $(BUILD)/installed-files.txt | xargs -0 rm -f
-	@# The package's own folders, deepest first; the shared ones (bin, man1) stay.
-	sed -n 's,/[^/]*$$,,p' $(BUILD)/installed-files.txt | grep -E '/share/(doc/)?zelkor(/|$$)' | sort -ru | \
+	@# The package's own folders, deepest first; the shared ones (bin, man1, pkgconfig) stay.
+	sed -n 's,/[^/]*$$,,p' $(BUILD)/installed-files.txt | grep -E '/(share/(doc/)?zelkor|include/zelkor|cmake/zelkor)(/|$$)' | sort -ru | \
 	  tr '\n' '\0' | xargs -0 -r rmdir --ignore-fail-on-non-empty
 	rm -f $(BUILD)/installed-files.txt
 

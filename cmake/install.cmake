@@ -41,3 +41,5 @@ if(TARGET ${ZELKOR_PYTHON_TARGET})
   install(TARGETS ${ZELKOR_PYTHON_TARGET} LIBRARY DESTINATION "\${zelkor_python_dir}")
   add_dependencies(installed_programs ${ZELKOR_PYTHON_TARGET})
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/api_package.cmake)

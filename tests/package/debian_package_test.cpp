@@ -36,7 +36,15 @@ private:
 
 // The files a package under /usr must hold, from the source tree.
 std::set<std::string> expectedFiles() {
-    std::set<std::string> files{"./usr/share/zelkor/ZELKOR.DAT", "./usr/share/doc/zelkor/README.md"};
+    std::set<std::string> files{"./usr/share/zelkor/ZELKOR.DAT",
+                                "./usr/share/doc/zelkor/README.md",
+                                "./usr/include/zelkor/api.h",
+                                std::string("./usr/lib/libzelkor_api.so.") + ZELKOR_VERSION,
+                                "./usr/lib/libzelkor_api.a",
+                                "./usr/lib/pkgconfig/zelkor.pc",
+                                "./usr/lib/cmake/zelkor/zelkorConfig.cmake",
+                                "./usr/lib/cmake/zelkor/zelkorConfigVersion.cmake",
+                                "./usr/lib/cmake/zelkor/zelkorTargets.cmake"};
     for (const char* program : packagetest::kInstalledPrograms) {
         files.insert(std::string("./usr/bin/") + program);
         files.insert(std::string("./usr/share/man/man1/") + program + ".1");
@@ -96,9 +104,13 @@ TEST(DebianPackage, HoldsTheInstalledFilesAndItsZelkorRunsFromAnyFolder) {
     ASSERT_EQ(listing.status, 0) << listing.err;
     std::set<std::string> extra = packagedFiles(listing.out);
     for (const std::string& f : expectedFiles()) EXPECT_EQ(extra.erase(f), 1u) << f << " is not in the package";
-    // Nothing else but the Python module, when it is built: no tests, benchmarks or zelkor-dbgen.
+    // Nothing else but the Python module, when it is built, the build type's
+    // part of the CMake package and headers that api.h includes: no tests,
+    // benchmarks or zelkor-dbgen.
     for (const std::string& f : extra)
-        EXPECT_EQ(f.rfind("./usr/lib/python3/dist-packages/", 0), 0u) << f << " should not be in the package";
+        EXPECT_TRUE(f.rfind("./usr/lib/python3/dist-packages/", 0) == 0 ||
+                    f.rfind("./usr/lib/cmake/zelkor/zelkorTargets-", 0) == 0 || f.rfind("./usr/include/zelkor/", 0) == 0)
+            << f << " should not be in the package";
 
     EXPECT_EQ(field(dir, deb, "Package"), "zelkor\n");
     EXPECT_EQ(field(dir, deb, "Version"), std::string(ZELKOR_VERSION) + "\n");
