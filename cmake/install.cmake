@@ -12,17 +12,25 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${ZELKOR_DOC_INSTALL_DIR
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${ZELKOR_DOC_INSTALL_DIR}/docs)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${ZELKOR_DOC_INSTALL_DIR}/examples)
 
-# The manual pages, written by hand in man/, get the package version here.
+# The manual pages, written by hand in man/, get the package version here,
+# and are installed compressed as Debian wants them (-n: no name or time
+# stamp, so the same page gives the same file).
 file(GLOB man_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/man/*.1.in)
+set(man_pages)
 foreach(source ${man_sources})
   get_filename_component(page ${source} NAME_WLE)
   configure_file(${source} ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.gz
+    COMMAND gzip -n -9 -k -f ${CMAKE_BINARY_DIR}/man/${page}
+    DEPENDS ${CMAKE_BINARY_DIR}/man/${page} VERBATIM)
+  list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+add_custom_target(man_pages ALL DEPENDS ${man_pages})
 
 # What an installation needs built, and no more (`make install` builds this).
 add_custom_target(installed_programs)
-add_dependencies(installed_programs ${ZELKOR_PROGRAMS})
+add_dependencies(installed_programs ${ZELKOR_PROGRAMS} man_pages)
 
 if(TARGET ${ZELKOR_PYTHON_TARGET})
   # Where the prefix's Python looks: Debian's packaged modules live in

@@ -38,6 +38,8 @@ private:
 std::set<std::string> expectedFiles() {
     std::set<std::string> files{"./usr/share/zelkor/ZELKOR.DAT",
                                 "./usr/share/doc/zelkor/README.md",
+                                "./usr/share/doc/zelkor/copyright",
+                                "./usr/share/doc/zelkor/changelog.gz",
                                 "./usr/include/zelkor/api.h",
                                 std::string("./usr/lib/libzelkor_api.so.") + ZELKOR_VERSION,
                                 "./usr/lib/libzelkor_api.a",
@@ -47,7 +49,7 @@ std::set<std::string> expectedFiles() {
                                 "./usr/lib/cmake/zelkor/zelkorTargets.cmake"};
     for (const char* program : packagetest::kInstalledPrograms) {
         files.insert(std::string("./usr/bin/") + program);
-        files.insert(std::string("./usr/share/man/man1/") + program + ".1");
+        files.insert(std::string("./usr/share/man/man1/") + program + ".1.gz");
     }
     for (const auto& [folder, into] :
          {std::pair{"docs", "./usr/share/doc/zelkor/docs/"}, std::pair{"examples", "./usr/share/doc/zelkor/examples/"}})
@@ -117,6 +119,17 @@ TEST(DebianPackage, HoldsTheInstalledFilesAndItsZelkorRunsFromAnyFolder) {
     EXPECT_NE(field(dir, deb, "Maintainer"), "\n");
     EXPECT_NE(field(dir, deb, "Description").find("speciation"), std::string::npos);
     EXPECT_NE(field(dir, deb, "Depends").find("libc6"), std::string::npos);
+    if (fs::exists(buildDir() / "python")) {
+        EXPECT_NE(field(dir, deb, "Recommends").find("python3-pandas"), std::string::npos);
+    }
+
+    // Debian's own checks find no error (its warnings are of one package
+    // holding what Debian splits into library, development and program packages).
+    if (packagetest::onPath("lintian")) {
+        const support::ProgramRun lint = support::runCommand(dir, {"lintian", "--fail-on", "error", deb.string()}, "", 240);
+        EXPECT_EQ(lint.status, 0) << lint.out << lint.err;
+        EXPECT_EQ(lint.out.find("E: "), std::string::npos) << lint.out;
+    }
 
     // Unpacked into a folder of its own, as if that were /, with no ZELKOR_DATABASE.
     ASSERT_EQ(support::runCommand(dir, {"dpkg-deb", "-x", deb.string(), (dir / "root").string()}, "").status, 0);
