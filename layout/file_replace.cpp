@@ -1,10 +1,13 @@
 #include "layout/file_replace.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,6 +16,46 @@ namespace layout {
 namespace {
 
 constexpr int kMostLinks = 40;  // as the kernel allows in one path
+
+// Reports run to megabytes: large writes keep the system calls few.
+constexpr std::size_t kWriteBuffer = std::size_t{1} << 20;
+
+// The temporaries open now, by name, for a stop signal to remove. A slot is
+// read by the handler only once its name is whole.
+constexpr int kMostPending = 16;
+enum : int { kFree, kFilling, kNamed };
+struct PendingTemporary {
+    std::atomic<int> state{kFree};
+    char path[PATH_MAX];
+};
+PendingTemporary pendingTemporaries[kMostPending];
+
+// -1 when no slot is free or the name is too long: that temporary alone may
+// then outlive a signal, as any outlives SIGKILL.
+int rememberTemporary(const std::string& path) {
+    if (path.size() >= PATH_MAX) return -1;
+    for (int i = 0; i < kMostPending; ++i) {
+        int expected = kFree;
+        PendingTemporary& slot = pendingTemporaries[i];
+        if (!slot.state.compare_exchange_strong(expected, kFilling)) continue;
+        std::memcpy(slot.path, path.c_str(), path.size() + 1);
+        slot.state.store(kNamed);
+        return i;
+    }
+    return -1;
+}
+
+constexpr int kStopSignals[] = {SIGABRT, SIGHUP, SIGINT, SIGPIPE, SIGQUIT, SIGTERM};
+
+// Only async-signal-safe calls. The default action was put back on entry, so
+// the signal raised again ends the program as it would have without us.
+extern "C" void onSignalRemoveTemporaries(int signal) {
+    const int saved = errno;
+    for (PendingTemporary& slot : pendingTemporaries)
+        if (slot.state.load() == kNamed) ::unlink(slot.path);
+    errno = saved;
+    ::raise(signal);
+}
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -75,6 +118,8 @@ bool FileReplacement::open(const std::string& path) {
     struct stat st;
     const bool exists = ::stat(target_.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return fail("cannot write over the folder", 0);
+    if (exists && S_ISREG(st.st_mode) && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
+        return fail("cannot write", errno);
     if (exists && !S_ISREG(st.st_mode)) {
         const int fd = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0 || (file_ = ::fdopen(fd, "wb")) == nullptr) {
@@ -90,6 +135,7 @@ bool FileReplacement::open(const std::string& path) {
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return fail("cannot write", errno);
     temporary_ = name;
+    pending_ = rememberTemporary(temporary_);
     ::fchmod(fd, exists ? (st.st_mode & 07777) : newFileMode());  // keep its permissions
     if ((file_ = ::fdopen(fd, "wb")) == nullptr) {
         err = errno;
@@ -97,12 +143,15 @@ bool FileReplacement::open(const std::string& path) {
         abandon();
         return fail("cannot write", err);
     }
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kWriteBuffer);
+    std::setvbuf(file_, buffer_.get(), _IOFBF, kWriteBuffer);
     return true;
 }
 
+// One thread writes a replacement at a time: the stream's lock is not needed.
 void FileReplacement::write(std::string_view text) {
     if (file_ == nullptr || failed_) return;
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+    if (fwrite_unlocked(text.data(), 1, text.size(), file_) != text.size()) {
         failed_ = true;
         failedErrno_ = errno;
     }
@@ -110,7 +159,10 @@ void FileReplacement::write(std::string_view text) {
 
 void FileReplacement::put(std::string_view text, bool endLine) {
     write(text);
-    if (endLine) write("\n");
+    if (endLine && !failed_ && file_ != nullptr && putc_unlocked('\n', file_) == EOF) {
+        failed_ = true;
+        failedErrno_ = errno;
+    }
 }
 
 bool FileReplacement::finishWriting() {
@@ -134,7 +186,13 @@ void FileReplacement::abandon() {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    forgetTemporary();
+}
+
+void FileReplacement::forgetTemporary() {
     temporary_.clear();
+    if (pending_ >= 0) pendingTemporaries[pending_].state.store(kFree);
+    pending_ = -1;
 }
 
 bool commitAll(const std::vector<FileReplacement*>& files, std::string& error) {
@@ -165,7 +223,7 @@ bool commitAll(const std::vector<FileReplacement*>& files, std::string& error) {
             f.fail("cannot replace", errno);
             break;
         }
-        f.temporary_.clear();
+        f.forgetTemporary();
     }
     const bool whole = done == files.size();
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -189,6 +247,56 @@ bool replaceFile(const std::string& path, std::string_view text, std::string& er
     }
     error = file.error();
     return false;
+}
+
+namespace {
+
+// Where a name leads: a regular file by device and inode, or a name not yet
+// taken by its folder's device and inode and the name itself.
+struct FilePlace {
+    bool known = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name;
+    bool operator==(const FilePlace&) const = default;
+};
+
+FilePlace placeOf(const std::string& path) {
+    FilePlace place;
+    struct stat st;
+    const bool found = path == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(path.c_str(), &st) == 0;
+    if (found) {
+        place.known = S_ISREG(st.st_mode);
+    } else if (path != "-" && errno == ENOENT) {
+        std::string target;
+        int err = 0;
+        if (!resolveLinks(path, target, err) || ::stat(folderOf(target).c_str(), &st) != 0) return place;
+        place.known = true;
+        place.name = nameOf(target);
+    }
+    place.device = st.st_dev;
+    place.inode = st.st_ino;
+    return place;
+}
+
+}  // namespace
+
+bool sameFile(const std::string& a, const std::string& b) {
+    const FilePlace first = placeOf(a);
+    return first.known && first == placeOf(b);
+}
+
+void removeTemporariesOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = onSignalRemoveTemporaries;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (const int signal : kStopSignals) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace layout

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/file_replace.h"
 #include "zelkor/run/command_line.h"
 #include "zelkor/run/driver.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     const zelkor::CommandLine line = zelkor::parseCommandLine(args);
     layout::ConsoleSink out;
     layout::ConsoleSink err(stderr);
+    // A report half written when a signal ends the run is no report: it goes.
+    layout::removeTemporariesOnSignals();
     switch (line.action) {
         case zelkor::CommandLine::Action::Dialogue: {
             layout::ConsoleSource in;

@@ -112,6 +112,31 @@ TEST(FileReplace, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(d.entries(), 1u);
 }
 
+// A write lost through a bad layout is no replacement either.
+TEST(FileReplace, ALostWriteLeavesTheOldFile) {
+    support::ScratchFolder d("file-replace");
+    writeFile(d / "X.IN", "old\n");
+    layout::FileReplacement file;
+    ASSERT_TRUE(file.open(d / "X.IN"));
+    file.write("new\n");
+    file.markFailed();
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(readFile(d / "X.IN"), "old\n");
+    EXPECT_EQ(d.entries(), 1u);
+}
+
+// A file the user may not write is not replaced, as it would not be written.
+TEST(FileReplace, AProtectedFileIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    support::ScratchFolder d("file-replace");
+    writeFile(d / "X.IN", "old\n");
+    layout::FileReplacement file;
+    fs::permissions(d / "X.IN", fs::perms(0444));
+    EXPECT_FALSE(file.open(d / "X.IN"));
+    EXPECT_EQ(file.error(), "cannot write " + d / "X.IN" + ": Permission denied");
+    EXPECT_EQ(d.entries(), 1u);
+}
+
 TEST(FileReplace, ASetIsReplacedWholeOrNotAtAll) {
     support::ScratchFolder d("file-replace");
     writeFile(d / "a.csv", "old a\n");

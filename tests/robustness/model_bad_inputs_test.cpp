@@ -481,7 +481,8 @@ TEST_P(ModelBadInput, EndsInOrderAndKeepsTheGoodSamples) {
 
     const std::string report = support::readFile(dir / "CASE.OUT");
     for (const std::string& f : c.report) EXPECT_NE(report.find(f), std::string::npos) << f;
-    if (!c.inputFile) {
+    // A run that an error stops (status 1) writes no report.
+    if (!c.inputFile || c.status == 1) {
         EXPECT_FALSE(fs::exists(dir / "CASE.OUT"));
     }
 
@@ -497,7 +498,7 @@ TEST_P(ModelBadInput, EndsInOrderAndKeepsTheGoodSamples) {
             if (isGoodTitle(t)) good.push_back(t);
         if (c.surrounded) {
             EXPECT_EQ(good, (std::vector<std::string>{kBefore, kAfter}));
-        } else if (c.input.find(kBefore) != std::string::npos) {
+        } else if (c.input.find(kBefore) != std::string::npos && c.status != 1) {
             EXPECT_EQ(good, std::vector<std::string>{kBefore});
         }
         const bool badDescribed = described.size() > good.size();

@@ -195,7 +195,7 @@ TEST(ParallelRun, TheProgramWritesTheSameReportOnOneAndEightThreads) {
 }
 
 // A line too long to read, part-way through the input, ends the run where a
-// run in one state ends it, with the same report and messages.
+// run in one state ends it, with the same messages and no report.
 TEST(ParallelRun, ALineTooLongPartWayEndsEveryRunAtTheSamePlace) {
     const fs::path dir = support::scratchDir("parallel-long-line");
     support::writeFile(dir / "ZELKOR.DAT", bundledDatabase());
@@ -209,9 +209,9 @@ TEST(ParallelRun, ALineTooLongPartWayEndsEveryRunAtTheSamePlace) {
     EXPECT_NE(one.err.find("IS LONGER THAN"), std::string::npos) << one.err;
     EXPECT_TRUE(one.err == six.err);
     EXPECT_TRUE(one.out == six.out);
-    const std::string report = support::readFile(dir / "ONE.OUT");
-    EXPECT_NE(report.find("VARIED WATER 150"), std::string::npos);
-    EXPECT_TRUE(report == support::readFile(dir / "SIX.OUT"));
+    // A run stopped by an error writes no report.
+    EXPECT_FALSE(fs::exists(dir / "ONE.OUT"));
+    EXPECT_FALSE(fs::exists(dir / "SIX.OUT"));
     fs::remove_all(dir);
 }
 

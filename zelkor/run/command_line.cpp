@@ -206,7 +206,8 @@ std::string_view helpText() {
            "Exit status:\n"
            "  0  every sample was reported\n"
            "  1  an error stopped the run (input or database missing or unreadable,\n"
-           "     report not writable, an unreadable title)\n"
+           "     report not writable, an unreadable title); an older report is left\n"
+           "     as it was\n"
            "  2  wrong command line\n"
            "  3  the run completed, but at least one sample was rejected or did not\n"
            "     converge (the report says which)\n";

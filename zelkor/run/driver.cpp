@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "layout/file_replace.h"
 #include "layout/layout.h"
 #include "zelkor/int_text.h"
 #include "zelkor/run/pipeline.h"
@@ -18,12 +18,6 @@ namespace zelkor {
 namespace {
 
 void stopNotice(layout::Sink& console) { console.put("Stop - Program terminated.", true); }
-
-// True when both names lead to one existing file.
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
-}
 
 int exitStatus(RunOutcome outcome) {
     switch (outcome) {
@@ -134,9 +128,32 @@ struct RunPlan {
     int jobs = 1;
 };
 
+// The report: standard output, or a file written beside its target and renamed
+// over it once the run has written it whole.
+class ReportFile {
+public:
+    bool open(const std::string& path) {
+        if (!path.empty()) return file_.open(path);
+        screen_.openStandardOutput();
+        return true;
+    }
+    layout::Sink& sink() { return file_.isOpen() ? static_cast<layout::Sink&>(file_) : screen_; }
+    // A run stopped by an error leaves the old report as it was.
+    bool close(bool whole) {
+        if (!file_.isOpen()) return screen_.close();
+        if (whole) return file_.commit();
+        file_.abandon();
+        return true;
+    }
+
+private:
+    layout::FileSink screen_;
+    layout::FileReplacement file_;
+};
+
 // Opens the files, loads the database, runs the samples and closes the files.
 // What can keep the run from starting is settled before the report file is
-// created or truncated: such a run leaves an older report as it was.
+// created: such a run leaves an older report as it was.
 int runPlan(RunState& s, const RunPlan& plan) {
     static const layout::Layout kOpenFailed(
         "(5X,'ERROR ON OPENING FILE ',A,'.',/,5X,                         "
@@ -157,7 +174,7 @@ int runPlan(RunState& s, const RunPlan& plan) {
         layout::write(errors, kOpenFailed, plan.inputShown);
         return stop(kExitStopped);
     }
-    if (!plan.report.empty() && sameFile(plan.input, plan.report)) {
+    if (!plan.report.empty() && layout::sameFile(plan.input, plan.report)) {
         layout::write(errors, kWouldReplace, plan.report);
         return stop(kExitStopped);
     }
@@ -165,14 +182,10 @@ int runPlan(RunState& s, const RunPlan& plan) {
     DatabaseRead database;
     database.named = plan.database;
     readDatabase(s, database);
-    layout::FileSink report;
-    if (readable && database.ok()) {
-        if (plan.report.empty()) {
-            report.openStandardOutput();
-        } else if (!report.open(plan.report)) {
-            layout::write(errors, kCreateFailed, plan.report);
-            return stop(kExitStopped);
-        }
+    ReportFile report;
+    if (readable && database.ok() && !report.open(plan.report)) {
+        layout::write(errors, kCreateFailed, plan.report);
+        return stop(kExitStopped);
     }
     if (!plan.reportShown.empty()) layout::write(*plan.console, kShowName, plan.reportShown);
     if (!database.ok()) {
@@ -185,9 +198,9 @@ int runPlan(RunState& s, const RunPlan& plan) {
     }
 
     s.files.console = plan.console;
-    s.files.report = &report;
+    s.files.report = &report.sink();
     int status = exitStatus(runInputFile(s, input, plan.input, plan.jobs, &errors));
-    if (!report.close()) {
+    if (!report.close(status != kExitStopped)) {
         layout::write(errors, kWriteFailed, plan.report.empty() ? "-" : plan.report);
         status = kExitStopped;
     }
