@@ -12,17 +12,20 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${ZELKOR_DOC_INSTALL_DIR
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${ZELKOR_DOC_INSTALL_DIR}/docs)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${ZELKOR_DOC_INSTALL_DIR}/examples)
 
-# The manual pages, written by hand in man/, get the package version here,
-# and are installed compressed as Debian wants them (-n: no name or time
-# stamp, so the same page gives the same file).
+# FILE.gz beside a generated FILE, built with the target that lists it.
+# Installed compressed as Debian wants them; -n (no name or time stamp) makes
+# the same text give the same file.
+function(zelkor_compress file)
+  add_custom_command(OUTPUT ${file}.gz COMMAND gzip -n -9 -k -f ${file} DEPENDS ${file} VERBATIM)
+endfunction()
+
+# The manual pages, written by hand in man/, get the package version here.
 file(GLOB man_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/man/*.1.in)
 set(man_pages)
 foreach(source ${man_sources})
   get_filename_component(page ${source} NAME_WLE)
   configure_file(${source} ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.gz
-    COMMAND gzip -n -9 -k -f ${CMAKE_BINARY_DIR}/man/${page}
-    DEPENDS ${CMAKE_BINARY_DIR}/man/${page} VERBATIM)
+  zelkor_compress(${CMAKE_BINARY_DIR}/man/${page})
   list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.gz)
   install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()

@@ -12,10 +12,11 @@ among free ions and complexes, the activities, the redox level and the
 saturation indices of a set of minerals. melvo creates and edits the input
 files through numbered menus; zelkor-import and zelkor-export move analyses
 and results between CSV tables and the model.")
-set(ZELKOR_MAINTAINER "zelkor maintainers <zelkor@example.org>" CACHE STRING "Maintainer field of the Debian package")
+set(maintainer "zelkor maintainers <zelkor@example.org>")
+set(ZELKOR_MAINTAINER ${maintainer} CACHE STRING "Maintainer field of the Debian package")
 # Build trees configured before keep the old default, a host Debian refuses.
 if(ZELKOR_MAINTAINER STREQUAL "zelkor maintainers <zelkor@localhost>")
-  set(ZELKOR_MAINTAINER "zelkor maintainers <zelkor@example.org>" CACHE STRING "Maintainer field of the Debian package" FORCE)
+  set_property(CACHE ZELKOR_MAINTAINER PROPERTY VALUE ${maintainer})
 endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZELKOR_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
@@ -45,9 +46,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # that is its own source, a changelog, compressed as the manual pages are.
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${ZELKOR_DOC_INSTALL_DIR})
 configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
-  COMMAND gzip -n -9 -k -f ${CMAKE_BINARY_DIR}/debian/changelog
-  DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog VERBATIM)
+zelkor_compress(${CMAKE_BINARY_DIR}/debian/changelog)
 add_custom_target(debian_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
 add_dependencies(installed_programs debian_changelog)
 install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.gz DESTINATION ${ZELKOR_DOC_INSTALL_DIR})
