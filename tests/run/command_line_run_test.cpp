@@ -158,6 +158,44 @@ TEST_F(CommandLineRun, EveryExitStatus) {
     EXPECT_EQ(file("GOOD.DAT"), goodSample("FIRST") + goodSample("SECOND"));
 }
 
+// The report never replaces the input or the database, by whatever name it
+// is reached: the database named, the one found, a link or a second name.
+TEST_F(CommandLineRun, TheReportNeverReplacesTheInputOrTheDatabase) {
+    const std::string database = file("ZELKOR.DAT");
+    const std::string input = goodSample("FIRST");
+    support::writeFile(dir / "GOOD.DAT", input);
+    fs::copy_file(dir / "ZELKOR.DAT", dir / "OTHER.DB");
+    fs::create_symlink("ZELKOR.DAT", dir / "LINK.OUT");
+    fs::create_hard_link(dir / "ZELKOR.DAT", dir / "SECOND.OUT");
+    fs::create_hard_link(dir / "GOOD.DAT", dir / "GOOD.OUT");
+    const std::string toInput = "     ERROR --- THE REPORT FILE GOOD.OUT WOULD REPLACE THE INPUT FILE.\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"-d", "OTHER.DB", "-o", "OTHER.DB", "GOOD.DAT"},
+         "     ERROR --- THE REPORT FILE OTHER.DB WOULD REPLACE THE DATABASE FILE.\n"},
+        {{"-o", "ZELKOR.DAT", "GOOD.DAT"}, "     ERROR --- THE REPORT FILE ZELKOR.DAT WOULD REPLACE THE DATABASE FILE.\n"},
+        {{"-o", "./LINK.OUT", "GOOD.DAT"}, "     ERROR --- THE REPORT FILE ./LINK.OUT WOULD REPLACE THE DATABASE FILE.\n"},
+        {{"-o", "SECOND.OUT", "GOOD.DAT"}, "     ERROR --- THE REPORT FILE SECOND.OUT WOULD REPLACE THE DATABASE FILE.\n"},
+        {{"GOOD.DAT"}, toInput},
+        {{"-o", "GOOD.OUT", "GOOD.DAT"}, toInput},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"-q"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string shown;
+        for (const std::string& a : args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const support::ProgramRun r = zelkor(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_TRUE(file("ZELKOR.DAT") == database && file("OTHER.DB") == database);
+        EXPECT_EQ(file("GOOD.DAT"), input);
+    }
+}
+
 TEST_F(CommandLineRun, HelpAndVersion) {
     support::ProgramRun r = zelkor({"--help"});
     EXPECT_EQ(r.status, 0);

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/common/program_run.h"
 #include "tests/tools/tool_run.h"
@@ -60,6 +62,57 @@ TEST(ToolFiles, TheChartNeverReplacesItsReport) {
         EXPECT_EQ(readFile(s.path / "SEAWATER.OUT"), report);
         EXPECT_FALSE(fs::exists(s.path / "t"));
     }
+}
+
+// The table read is never the file written, by whatever name it is reached:
+// itself, a link, a second name, or standard input.
+TEST(ToolFiles, ImportNeverWritesOverItsTable) {
+    support::ScratchFolder s("tool-files");
+    const std::string table = "title,pH,units\nA,7,2\n";
+    support::writeFile(s.path / "t.csv", table);
+    fs::create_symlink("t.csv", s.path / "link.csv");
+    fs::create_hard_link(s.path / "t.csv", s.path / "second.csv");
+    const std::string import = support::binary("zelkor-import");
+    const std::vector<std::string> options = {"--alkalinity", "0", "--activity", "0", "-o"};
+    for (const auto& [output, input] : std::vector<std::pair<std::string, std::string>>{
+             {"t.csv", "t.csv"}, {"link.csv", "t.csv"}, {"t.csv", "link.csv"}, {"second.csv", "./t.csv"}}) {
+        SCOPED_TRACE(output + " from " + input);
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {output, input});
+        const auto run = runTool(s.path, "zelkor-import", args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "zelkor-import: " + output +
+                               " is the table being read; it is not written over\nzelkor-import: nothing written\n");
+        EXPECT_EQ(readFile(s.path / "t.csv"), table);
+    }
+    const auto piped = support::runCommand(
+        s.path, {"sh", "-c", "exec \"$0\" --alkalinity 0 --activity 0 -o t.csv - < t.csv", import}, "");
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.err,
+              "zelkor-import: t.csv is the table being read; it is not written over\nzelkor-import: nothing written\n");
+    EXPECT_EQ(readFile(s.path / "t.csv"), table);
+    EXPECT_EQ(s.entries(), 3u);
+}
+
+// The chart is never written over one of the tables of the same export,
+// whether the folder is new or holds the tables of an earlier one.
+TEST(ToolFiles, TheChartNeverReplacesATable) {
+    support::ScratchFolder s("tool-files");
+    fs::copy_file(sourceFile("examples/SEAWATER.IN"), s.path / "SEAWATER.IN");
+    runModel(s.path, "SEAWATER.IN");
+    const auto fresh = runTool(s.path, "zelkor-export", {"--svg", "t/samples.csv", "SEAWATER.OUT", "t"});
+    EXPECT_EQ(fresh.status, 1);
+    EXPECT_EQ(fresh.err,
+              "zelkor-export: t/samples.csv is the table t/samples.csv; the chart is not written over it\n");
+    EXPECT_FALSE(fs::exists(s.path / "t"));
+
+    ASSERT_EQ(runTool(s.path, "zelkor-export", {"SEAWATER.OUT", "t"}).status, 0);
+    const std::string species = readFile(s.path / "t/species.csv");
+    fs::create_symlink("t/species.csv", s.path / "chart.svg");
+    const auto linked = runTool(s.path, "zelkor-export", {"--svg", "chart.svg", "SEAWATER.OUT", "t"});
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_EQ(linked.err, "zelkor-export: chart.svg is the table t/species.csv; the chart is not written over it\n");
+    EXPECT_EQ(readFile(s.path / "t/species.csv"), species);
 }
 
 TEST(ToolFiles, ARefusedReportLeavesTheOldTables) {

@@ -58,19 +58,12 @@ std::vector<std::string> splitList(const std::string& list) {
     return items;
 }
 
-// True when both names lead to one existing file.
-bool sameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    return fs::equivalent(a, b, ec) && !ec;
-}
-
 // The rows of the tables, gathered and handed to the files in pieces.
 class TableFiles {
 public:
-    bool open(const fs::path& dir, std::string& error) {
-        const char* names[] = {"samples.csv", "species.csv", "saturation.csv"};
+    bool open(const fs::path (&names)[3], std::string& error) {
         for (int i = 0; i < 3; ++i)
-            if (!files_[i].open((dir / names[i]).string())) {
+            if (!files_[i].open(names[i].string())) {
                 error = files_[i].error();
                 return false;
             }
@@ -113,8 +106,9 @@ int exportReport(const std::string& reportPath, const fs::path& dir, const std::
         std::cerr << "zelkor-export: cannot read " << reportPath << "\n";
         return 1;
     }
-    for (const fs::path& out : {fs::path(svgPath), dir / "samples.csv", dir / "species.csv", dir / "saturation.csv"})
-        if (!out.empty() && sameFile(out, reportPath)) {
+    const fs::path tableNames[] = {dir / "samples.csv", dir / "species.csv", dir / "saturation.csv"};
+    for (const fs::path& out : {fs::path(svgPath), tableNames[0], tableNames[1], tableNames[2]})
+        if (!out.empty() && layout::sameFile(out, reportPath)) {
             std::cerr << "zelkor-export: " << out.string() << " is the report itself; it is not written over\n";
             return 1;
         }
@@ -135,8 +129,12 @@ int exportReport(const std::string& reportPath, const fs::path& dir, const std::
         if (made) fs::remove(dir, ec);
         return 1;
     };
+    // Once the folder is there, a chart named as a table is known by its place.
+    for (const fs::path& table : tableNames)
+        if (!svgPath.empty() && layout::sameFile(svgPath, table))
+            return failed(svgPath + " is the table " + table.string() + "; the chart is not written over it");
     std::string error;
-    if (!tables->open(dir, error)) return failed(error);
+    if (!tables->open(tableNames, error)) return failed(error);
 
     Report chart;  // the samples with the saturation lines the chart may draw
     long samples = 0, converged = 0;

@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
         return failure("cannot read " + csvPath);
     std::streambuf& in = csvPath == "-" ? *std::cin.rdbuf() : file;
 
+    if (!outputPath.empty() && layout::sameFile(csvPath, outputPath))
+        return failure(outputPath + " is the table being read; it is not written over");
     layout::FileReplacement output;
     HeldSink held;
     if (!outputPath.empty() && !output.open(outputPath)) return failure(output.error());

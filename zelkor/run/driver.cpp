@@ -159,6 +159,8 @@ int runPlan(RunState& s, const RunPlan& plan) {
         "(5X,'ERROR ON OPENING FILE ',A,'.',/,5X,                         "
         "'PERHAPS THE FILENAME WAS MISTYPED -- TRY AGAIN.')");
     static const layout::Layout kWouldReplace("(5X,'ERROR --- THE REPORT FILE ',A,' WOULD REPLACE THE INPUT FILE.')");
+    static const layout::Layout kWouldReplaceDatabase(
+        "(5X,'ERROR --- THE REPORT FILE ',A,' WOULD REPLACE THE DATABASE FILE.')");
     static const layout::Layout kCreateFailed("(5X,'ERROR ON CREATING FILE ',A,'.')");
     static const layout::Layout kWriteFailed("(5X,'ERROR ON WRITING FILE ',A,'.')");
     // The name takes 12 columns, right-aligned; a folder part may need more.
@@ -182,6 +184,10 @@ int runPlan(RunState& s, const RunPlan& plan) {
     DatabaseRead database;
     database.named = plan.database;
     readDatabase(s, database);
+    if (!plan.report.empty() && database.opened && layout::sameFile(database.place.path, plan.report)) {
+        layout::write(errors, kWouldReplaceDatabase, plan.report);
+        return stop(kExitStopped);
+    }
     ReportFile report;
     if (readable && database.ok() && !report.open(plan.report)) {
         layout::write(errors, kCreateFailed, plan.report);
