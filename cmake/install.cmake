@@ -2,7 +2,7 @@
 # manual pages, and the Python module when it is built. Tests, benchmarks and
 # zelkor-dbgen stay in the build tree. Included last, once every target exists.
 
-# The Python module's target, built into build/python/ when Python is found.
+# The Python package's compiled part, built into build/python/zelkor/ when Python is found.
 set(ZELKOR_PYTHON_TARGET zelkor_python)
 
 install(TARGETS ${ZELKOR_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -49,7 +49,8 @@ if(TARGET ${ZELKOR_PYTHON_TARGET})
     else()
       set(zelkor_python_dir ${local_python_dir})
     endif()")
-  install(TARGETS ${ZELKOR_PYTHON_TARGET} LIBRARY DESTINATION "\${zelkor_python_dir}")
+  install(TARGETS ${ZELKOR_PYTHON_TARGET} LIBRARY DESTINATION "\${zelkor_python_dir}/zelkor")
+  install(FILES ${ZELKOR_PYTHON_FILES} DESTINATION "\${zelkor_python_dir}/zelkor")
   add_dependencies(installed_programs ${ZELKOR_PYTHON_TARGET})
 endif()
 

@@ -1,5 +1,5 @@
-// The Python module zelkor: a thin layer over zelkor/api.h. Names follow
-// Python's conventions; the work is done by the C++ library.
+// The Python package zelkor, its compiled part zelkor._zelkor: a thin layer
+// over zelkor/api.h. Names follow Python's conventions; the C++ library does the work.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
@@ -69,7 +69,7 @@ Raises ValueError naming the field for bad input.)doc";
 
 }  // namespace
 
-PYBIND11_MODULE(zelkor, m) {
+PYBIND11_MODULE(_zelkor, m) {
     m.doc() = kModuleDoc;
     m.attr("__version__") = ZELKOR_VERSION;
     py::register_exception<api::FileError>(m, "FileError", PyExc_OSError);
