@@ -41,7 +41,8 @@ py::dict mineralDict(const api::Mineral& m) {
 
 py::dict totalDict(const api::Total& t) {
     return py::dict("keynumber"_a = t.keynumber, "name"_a = text(t.name), "charge"_a = t.charge,
-                    "molality"_a = t.molality, "log_molality"_a = t.logMolality, "mg_l"_a = t.mgL);
+                    "molality"_a = t.molality, "log_molality"_a = t.logMolality, "mg_l"_a = t.mgL,
+                    "formula_weight"_a = t.formulaWeight);
 }
 
 // The description of solution under its Python names, None for every value
@@ -73,6 +74,8 @@ const DescriptionField kDescription[] = {
     {"total_alkalinity", &api::Description::totalAlkalinity, nullptr, "total alkalinity, meq"},
     {"carbonate_alkalinity", &api::Description::carbonateAlkalinity, nullptr, "carbonate alkalinity, meq"},
     {"electrical_balance", &api::Description::electricalBalance, nullptr, "electrical balance, meq per kg of water"},
+    {"specific_conductance", &api::Description::specificConductance, nullptr,
+     "specific conductance at 25 degrees C, uS/cm (McCleskey and others, 2012)"},
     {"charge_balance", nullptr, &api::Description::chargeBalance,
      "100 (EPMCAT - EPMAN) / (EPMCAT + EPMAN) of the analytical sums, percent (None: both 0)"},
     {"eh", nullptr, &api::Description::eh, "Eh as given, volts (None: not measured)"},
@@ -185,6 +188,7 @@ void bindResults(py::module_& m) {
         .def_readonly("molality", &api::Total::molality)
         .def_readonly("log_molality", &api::Total::logMolality)
         .def_readonly("mg_l", &api::Total::mgL, "mg/L (ppm for MOLE/KG input)")
+        .def_readonly("formula_weight", &api::Total::formulaWeight, "g/mol, the database's")
         .def("to_dict", &totalDict, "The fields as a dict.")
         .def("__repr__",
              [](const api::Total& t) { return text("Total(" + t.name + ", molality=" + fmt(t.molality) + ")"); });

@@ -19,8 +19,9 @@ py::str text(std::string_view s);
 // The classes Species, Mineral, Total and Result of the module.
 void bindResults(py::module_& m);
 
-// One row of speciate_frame's frame: title, status, message, iterations, the
-// description values and one 'SI <mineral>' per saturation index.
+// One row of the frames of speciate_frame and results_frame: title, status,
+// message, iterations, the description values and one 'SI <mineral>' per
+// saturation index.
 py::dict frameRow(const api::Result& r);
 
 // A pandas DataFrame of rows; ImportError naming what needs it when pandas is missing.

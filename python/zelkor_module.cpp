@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "python/results.h"
 #include "python/runs.h"
@@ -29,8 +30,9 @@ const char* kModuleDoc = R"doc(Aqueous speciation with the zelkor model, in-proc
 
 Functions: speciate (one water), run (every sample of an input file),
 iter_run (the same, one sample at a time), speciate_frame (one water per
-row of a pandas DataFrame). Results hold the doubles the model computed; the
-report text (result.report) prints them rounded.
+row of a pandas DataFrame), results_frame (Results as such a frame).
+Results hold the doubles the model computed; the report text
+(result.report) prints them rounded.
 Values that are not there (no pe, Eh not measured, a mineral without a log K)
 are None. Bad input raises ValueError naming the field; a sample that does not
 converge or is rejected is a result with that status.
@@ -159,4 +161,17 @@ PYBIND11_MODULE(_zelkor, m) {
         "Returns one row per sample: title, status, message, iterations, the\n"
         "description values and one column 'SI <mineral>' per saturation index.\n"
         "Raises ValueError naming the row and the field.");
+
+    m.def(
+        "results_frame",
+        [](const std::vector<api::Result>& results) {
+            py::list rows;
+            for (const api::Result& r : results) rows.append(frameRow(r));
+            return frame(rows, "results_frame");
+        },
+        py::arg("results"),
+        "results_frame(results) -> pandas.DataFrame\n\n"
+        "One row per Result (of run, iter_run or speciate), with the columns of\n"
+        "speciate_frame: title, status, message, iterations, the description values\n"
+        "and one column 'SI <mineral>' per saturation index.");
 }
