@@ -1,5 +1,5 @@
-"""The package zelkor: its compiled part re-exported whole, and the names as
-users see them."""
+"""The package zelkor: its compiled part re-exported whole, the names as users
+see them, and zelkor.plot beside it."""
 import importlib
 import unittest
 
@@ -23,6 +23,12 @@ class Package(unittest.TestCase):
                     zelkor.FileError, zelkor.DatabaseError):
             self.assertEqual(cls.__module__, "zelkor")
         self.assertEqual(repr(zelkor.Result), "<class 'zelkor.Result'>")
+
+    def test_plot_beside_it(self):
+        self.assertIs(zelkor.plot, importlib.import_module("zelkor.plot"))
+        self.assertTrue(callable(zelkor.plot.piper))
+        with self.assertRaises(AttributeError):
+            zelkor.no_such_name
 
 
 if __name__ == "__main__":
