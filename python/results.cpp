@@ -65,7 +65,7 @@ const DescriptionField kDescription[] = {
     {"temperature", &api::Description::temperature, nullptr, "temperature, degrees C"},
     {"density", &api::Description::density, nullptr, "density, g/mL"},
     {"pco2", &api::Description::pco2, nullptr, "partial pressure of CO2, atm"},
-    {"log_pco2", &api::Description::logPco2, nullptr, "log10 of the partial pressure of CO2"},
+    {"log_pco2", &api::Description::logPco2, nullptr, "log10 of the partial pressure of CO2 in atm"},
     {"po2", &api::Description::po2, nullptr, "partial pressure of O2, atm"},
     {"pch4", &api::Description::pch4, nullptr, "partial pressure of CH4, atm"},
     {"co2_total", &api::Description::co2Total, nullptr, "dissolved carbonate, mol/kg of water"},
