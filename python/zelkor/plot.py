@@ -19,8 +19,12 @@ stiff_vertices, meq_frame), so a picture can be checked or redrawn.
 """
 import math
 
-import pandas as pd
-from matplotlib.figure import Figure
+try:
+    import pandas as pd
+    from matplotlib.figure import Figure
+except ImportError as e:
+    raise ImportError("zelkor.plot needs pandas and matplotlib (Debian: python3-pandas, python3-matplotlib): %s"
+                      % e) from e
 
 import zelkor
 

@@ -1,6 +1,8 @@
 """The package zelkor: its compiled part re-exported whole, the names as users
 see them, and zelkor.plot beside it."""
 import importlib
+import subprocess
+import sys
 import unittest
 
 import zelkor
@@ -29,6 +31,16 @@ class Package(unittest.TestCase):
         self.assertTrue(callable(zelkor.plot.piper))
         with self.assertRaises(AttributeError):
             zelkor.no_such_name
+
+    def test_computation_without_matplotlib(self):
+        # Without matplotlib the computation works and zelkor.plot says what it needs.
+        code = ("import sys; sys.modules['matplotlib'] = None\n"
+                "import zelkor\n"
+                "assert zelkor.speciate(ph=7, Ca=40).converged\n"
+                "try:\n    zelkor.plot\nexcept ImportError as e:\n    print(e)\n")
+        out = subprocess.run([sys.executable, "-B", "-c", code], capture_output=True, text=True, timeout=60)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        self.assertIn("python3-matplotlib", out.stdout)
 
 
 if __name__ == "__main__":
