@@ -54,7 +54,10 @@ Computes one water. Keywords:
   dissolved_oxygen mg/L (default 0: not measured)
   units            "mmole/L", "meq/L", "mg/L", "ppm", "mole/kg" or the code 0-4
   alkalinity       "correction a" (default), "no correction", "total c", "correction b" or 0-3
-  pe_source        "none" (default), "eh", "dox(theoretical)", "dox(sato)", "sulfate/sulfide" or 0-4
+  pe_source        "none", "eh", "dox(theoretical)", "dox(sato)", "sulfate/sulfide" or 0-4;
+                   not given: "eh" when an Eh is given, else "none". A source the
+                   water cannot serve ("eh" without an Eh, "dox" without dissolved
+                   oxygen) is "none", which leaves no pe unless iron or manganese set it to 0
   activity         "debye-huckel" (default), "davies" or 0-1
   check_input      True: reject a pH outside 3..11 or a charge imbalance over 30 %
   data_list, iterations, mole_ratios, saturation   report sections (True/False)

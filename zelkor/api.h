@@ -89,9 +89,12 @@ struct Water {
     double dissolvedOxygen = 0;               // mg/L; 0 = not measured
     std::string units = "mg/L";               // MMOLE/L, MEQ/L, MG/L, PPM, MOLE/KG
     std::string alkalinity = "correction a";  // CORRECTION A, NO CORRECTION, TOTAL C, CORRECTION B
-    std::string peSource = "none";            // NONE, EH, DOX(THEORETICAL), DOX(SATO), SULFATE/SULFIDE
-    std::string activity = "debye-huckel";    // DEBYE-HUCKEL, DAVIES
-    bool checkInput = false;                  // reject a pH outside 3..11 or a charge imbalance over 30 %
+    // NONE, EH, DOX(THEORETICAL), DOX(SATO), SULFATE/SULFIDE. Not chosen: EH
+    // when an Eh is given, else none. One the water cannot serve (EH without
+    // an Eh, DOX without dissolved oxygen) is none: it would leave no pe.
+    std::optional<std::string> peSource;
+    std::string activity = "debye-huckel";  // DEBYE-HUCKEL, DAVIES
+    bool checkInput = false;                // reject a pH outside 3..11 or a charge imbalance over 30 %
     // Report sections (the computation is the same either way; a left-out
     // section is also absent from the result).
     bool dataList = false;  // the thermochemical data list heads the report

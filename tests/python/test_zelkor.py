@@ -332,6 +332,44 @@ class ResultObjects(unittest.TestCase):
         self.assertIn("CHECK INPUT PH", r.message)
 
 
+class PeSources(unittest.TestCase):
+    # Seawater with iron, whose balances need a pe.
+    WATER = {k: v for k, v in SEAWATER.items() if k not in ("eh", "pe_source")}
+
+    def test_an_eh_without_a_pe_source_gives_the_pe(self):
+        r = zelkor.speciate(eh=0.5, **self.WATER)
+        self.assertEqual(r.to_dict(), zelkor.speciate(eh=0.5, pe_source="eh", **self.WATER).to_dict())
+        # pe = F Eh / (RT ln 10); RT ln 10 / F is 0.0591597 V at 25 C (CODATA 2018 constants).
+        self.assertAlmostEqual(r.pe, 0.5 / 0.0591597, delta=0.005)
+        # Chosen none stays none: iron without redox information sets the pe to 0.
+        self.assertEqual(zelkor.speciate(eh=0.5, pe_source="none", **self.WATER).pe, 0)
+        self.assertEqual(zelkor.speciate(eh_calomel=0.2, **self.WATER).to_dict(),
+                         zelkor.speciate(eh_calomel=0.2, pe_source=1, **self.WATER).to_dict())
+
+    def test_a_source_the_water_cannot_serve_is_none(self):
+        none = zelkor.speciate(pe_source="none", **self.WATER).to_dict()
+        for source in ("eh", 1, "dox(theoretical)", "dox(sato)"):
+            with self.subTest(source=source):
+                r = zelkor.speciate(pe_source=source, **self.WATER)
+                self.assertEqual(r.status, "converged", r.message)
+                self.assertEqual(r.to_dict(), none)
+        # With its measurement the source is kept.
+        self.assertNotEqual(zelkor.speciate(pe_source="dox(sato)", dissolved_oxygen=6, **self.WATER).pe, 0)
+
+    @unittest.skipIf(pandas is None, "pandas is not installed")
+    def test_frames_settle_each_row(self):
+        rows = pandas.DataFrame([dict(self.WATER, title="WITH EH", Eh=0.5), dict(self.WATER, title="WITHOUT")])
+        bare = {k: v for k, v in self.WATER.items() if k != "title"}
+        with_eh = zelkor.speciate(eh=0.5, pe_source="eh", **bare)
+        without = zelkor.speciate(pe_source="none", **bare)
+        for defaults in ({}, {"pe_source": 1}):
+            with self.subTest(defaults=defaults):
+                out = zelkor.speciate_frame(rows, **defaults)
+                self.assertEqual(out.loc[0, "pe"], with_eh.pe)
+                self.assertEqual(out.loc[1, "pe"], without.pe)
+                self.assertTrue((out["status"] == "converged").all())
+
+
 class EightBitTexts(unittest.TestCase):
     def run_with_title(self, title_bytes):
         with open(SEAWATER_IN, "rb") as f:

@@ -9,8 +9,10 @@
 #include "melvo/editor_document.h"
 #include "melvo/file_records.h"
 #include "format/input_format.h"
+#include "format/sentinels.h"
 #include "tools/zelkor-import/cell_values.h"
 #include "tools/zelkor-import/column_names.h"
+#include "tools/zelkor-import/pe_source.h"
 #include "zelkor/thermo/equilibrium_constants.h"
 
 namespace zelkor::api {
@@ -92,7 +94,11 @@ CheckedWater checkWater(const Water& w) {
     if (w.dissolvedOxygen < 0) fail("dissolved_oxygen", "a concentration cannot be negative");
     c.units = checkCode("units", Field::Units, w.units);
     c.alkalinity = checkCode("alkalinity", Field::Alkalinity, w.alkalinity);
-    c.peSource = checkCode("pe_source", Field::PeSource, w.peSource);
+    std::optional<input_format::PeSource> chosen;
+    if (w.peSource) chosen = static_cast<input_format::PeSource>(checkCode("pe_source", Field::PeSource, *w.peSource));
+    const bool ehGiven =
+        (w.eh && *w.eh < input_format::kEhNotMeasured) || (w.ehCalomel && *w.ehCalomel < input_format::kEhNotMeasured);
+    c.peSource = input_format::digit(zelkor_import::settlePeSource(chosen, ehGiven, w.dissolvedOxygen > 0).source);
     c.activity = checkCode("activity", Field::Activity, w.activity);
 
     for (const auto& [name, value] : w.constituents) {
