@@ -15,6 +15,18 @@ using zelkor_import::ImportResult;
 
 std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' ') + "\n"; }
 
+// Codes for every row: units, alkalinity, pe source, activity.
+ImportOptions codes(std::optional<int> units, std::optional<int> alkalinity, std::optional<int> peSource,
+                    std::optional<int> activity, bool check = false) {
+    ImportOptions o;
+    o.units = units;
+    o.alkalinity = alkalinity;
+    o.peSource = peSource;
+    o.activity = activity;
+    o.check = check;
+    return o;
+}
+
 std::string importOk(const std::string& csv, const ImportOptions& options = {}) {
     ImportResult r;
     std::string error;
@@ -42,7 +54,7 @@ TEST(AnalysisImport, OneRowGivesTheEditorsRecords) {
 
 TEST(AnalysisImport, EmptyCellsAndMissingColumnsTakeTheEditorsDefaults) {
     // No temperature, density, Eh or oxygen: 25, 1.0, 99 and 0, as a new document holds.
-    const std::string in = importOk("Sample,pH,Ca,Mg\nA,6.5,,3\n", {2, 0, std::nullopt, 0, true});
+    const std::string in = importOk("Sample,pH,Ca,Mg\nA,6.5,,3\n", codes(2, 0, std::nullopt, 0, true));
     const std::string second = in.substr(81, 81);
     EXPECT_EQ(second, padded(" 25.000  6.500 99.000 99.000 99.000 1.0000  .0000 200000000  0  0"));
     EXPECT_EQ(in.substr(162, 24), "  .00000E+00  .30000E+01");
@@ -61,7 +73,7 @@ TEST(AnalysisImport, ACellOverridesTheOptionForItsRow) {
 }
 
 TEST(AnalysisImport, EightBitTitlesAreWrittenAsTheirBytes) {
-    ImportOptions options{2, 0, 0, 0, false};
+    const ImportOptions options = codes(2, 0, 0, 0);
     EXPECT_EQ(importOk("title,pH\nLac L\xE9man,7\n", options).substr(0, 81), padded("Lac L\xE9man"));
     EXPECT_EQ(importOk("title,pH\n\"Lac L\xC3\xA9man\",7\n", options).substr(0, 81), padded("Lac L\xC3\xA9man"));
     // 80 bytes fit, even as 79 characters of UTF-8.
@@ -72,23 +84,76 @@ TEST(AnalysisImport, EightBitTitlesAreWrittenAsTheirBytes) {
 TEST(AnalysisImport, BlankRowsAreSkippedAndDensityBelowOneIsOne) {
     ImportResult r;
     std::string error;
-    ASSERT_TRUE(importAnalyses("title,pH,density\nA,7,0.997\n,,\n\nB,7,\n", {2, 0, 0, 0, false}, r, error)) << error;
+    ASSERT_TRUE(importAnalyses("title,pH,density\nA,7,0.997\n,,\n\nB,7,\n", codes(2, 0, 0, 0), r, error)) << error;
     EXPECT_EQ(r.samples, 2);
     EXPECT_EQ(r.input.substr(81 + 35, 7), " 1.0000");
     ASSERT_EQ(r.notes.size(), 1u);
     EXPECT_EQ(r.notes[0], "row 2: density 0.997 is written as 1.0, as the editor does");
 }
 
-TEST(AnalysisImport, APeSourceWithoutItsMeasurementIsNoted) {
+// The pe source of each row, column 53 of its parameter record: a row with an
+// Eh and none chosen takes EH (1); a chosen one whose measurement the row
+// lacks becomes none (0); a chosen one it can serve, or none, stays.
+TEST(AnalysisImport, EachRowsPeSourceIsSettledAndCounted) {
+    const std::string csv =
+        "title,pH,pe source,Eh,Eh calomel,DO\n"
+        "A,7,EH,,,\n"         // EH without an Eh: 0
+        "B,7,EH,0.4,,\n"      // 1
+        "C,7,DOX(SATO),,,\n"  // no oxygen: 0
+        "D,7,2,,,8\n"         // 2
+        "E,7,,0.3,,\n"        // none chosen, an Eh: 1
+        "F,7,,,0.2,\n"        // the calomel Eh counts as an Eh: 1
+        "G,7,,,,\n"           // 0
+        "H,7,0,0.3,,\n"       // none chosen as none: 0
+        "I,7,4,,,\n";         // sulfate/sulfide needs neither: 4
     ImportResult r;
     std::string error;
-    ASSERT_TRUE(importAnalyses("title,pH,pe source,Eh,DO\nA,7,EH,,\nB,7,EH,0.4,\nC,7,DOX(SATO),,\nD,7,2,,8\n",
-                               {2, 0, std::nullopt, 0, false}, r, error))
-        << error;
+    ASSERT_TRUE(importAnalyses(csv, codes(2, std::nullopt, std::nullopt, std::nullopt), r, error)) << error;
+    std::string sources;
+    for (int i = 0; i < r.samples; ++i) sources += r.input[static_cast<std::size_t>(i * 5 * 81 + 81 + 52)];
+    EXPECT_EQ(sources, "010211004");
+    EXPECT_EQ(r.notes, (std::vector<std::string>{
+                           "pe from the Eh (pe source 1 EH) for 2 rows with an Eh and no pe source chosen",
+                           "pe source 0 NONE for 2 rows without the measurement of the one chosen (an Eh for EH, "
+                           "dissolved oxygen for DOX)"}));
+
+    // An option for every row falls back row by row as a cell does.
+    ASSERT_TRUE(importAnalyses("title,pH,Eh\nA,7,0.4\nB,7,\n", codes(2, 0, 1, 0), r, error)) << error;
+    EXPECT_EQ(std::string() + r.input[81 + 52] + r.input[5 * 81 + 81 + 52], "10");
+    EXPECT_EQ(r.notes.size(), 1u);
+}
+
+// Without a column or an option a row takes CORRECTION A (CORALK 0, column
+// 52) and DEBYE-HUCKEL (IDAVES 0, column 59), as the library does.
+TEST(AnalysisImport, AlkalinityAndActivityDefaultAsInTheLibrary) {
+    const std::string in = importOk("title,pH,units\nA,7,2\n");
+    EXPECT_EQ(in.substr(81 + 50, 9), "200100000");
+    const std::string davies = importOk("title,pH,units,activity,alkalinity option\nA,7,2,davies,3\n");
+    EXPECT_EQ(davies.substr(81 + 50, 9), "230100001");
+}
+
+TEST(AnalysisImport, ColumnsArePassedOverByNameOrWhenUnknown) {
+    const std::string csv = "title,pH,units,Date,Lab_ID,conductivity,Ca\nA,7,2,2024-05-01,L-17,512,40\n";
+    ImportOptions options = codes(std::nullopt, 0, 0, 0);
+    options.ignore = {"date", "lab id", "Ca", "Mg"};
+    ImportResult r;
+    std::string error;
+    EXPECT_FALSE(importAnalyses(csv, options, r, error));
+    EXPECT_EQ(error,
+              "row 1, column \"conductivity\": unknown column (zelkor-import --help lists the names); --ignore "
+              "conductivity or --ignore-unknown passes it over");
+    options.ignoreUnknown = true;
+    ASSERT_TRUE(importAnalyses(csv, options, r, error)) << error;
+    // Ca passed over: not analysed.
+    EXPECT_EQ(r.input.substr(162, 12), "  .00000E+00");
     EXPECT_EQ(r.notes,
-              (std::vector<std::string>{"row 2: the pe source is EH but no Eh is given",
-                                        "row 4: the pe source is dissolved oxygen but no dissolved oxygen is given"}));
-    EXPECT_EQ(r.samples, 4);
+              (std::vector<std::string>{"passed over 4 columns: \"Date\", \"Lab_ID\", \"conductivity\", \"Ca\"",
+                                        "--ignore Mg: the table has no such column"}));
+    // A known name with units it cannot have is still refused.
+    ImportOptions unknown = codes(2, 0, 0, 0);
+    unknown.ignoreUnknown = true;
+    EXPECT_FALSE(importAnalyses("title,pH,Ca (furlongs)\nA,7,1\n", unknown, r, error));
+    EXPECT_EQ(error.rfind("row 1, column \"Ca (furlongs)\": \"furlongs\" is not one of the units", 0), 0u) << error;
 }
 
 TEST(AnalysisImport, ErrorsNameTheRowAndTheColumnAndWriteNothing) {
@@ -99,7 +164,8 @@ TEST(AnalysisImport, ErrorsNameTheRowAndTheColumnAndWriteNothing) {
         std::string message;
     } cases[] = {
         {"title,units,alkalinity option,activity,pH,Ca,Cl,conductivity\nA,2,0,0,7,1,2,5\n",
-         "row 1, column \"conductivity\": unknown column (zelkor-import --help lists the names)"},
+         "row 1, column \"conductivity\": unknown column (zelkor-import --help lists the names); --ignore "
+         "conductivity or --ignore-unknown passes it over"},
         {head + good + "B,2,0,0,7.0,abc,20\n", "row 3, column \"Ca\": \"abc\" is not a number"},
         {head + "A,2,0,0,7.0,10,<0.01x\n", "row 2, column \"Cl\": \"<0.01x\" is not a number"},
         {head + "A,2,0,0,7.0,10,1e40\n", "row 2, column \"Cl\": \"1e40\" is out of range"},
@@ -130,9 +196,14 @@ TEST(AnalysisImport, ErrorsNameTheRowAndTheColumnAndWriteNothing) {
         {head + "A,2,0,0,,10,20\n", "row 2, column \"pH\": no value"},
         {head + ",2,0,0,7,10,20\n", "row 2, column \"title\": no value"},
         {"title,alkalinity option,activity,pH\nA,0,0,7\n",
-         "row 2, column \"units\": no value, and no --units option for every row"},
-        {"title,units,activity,pH\nA,2,0,7\n",
-         "row 2, column \"alkalinity option\": no value, and no --alkalinity option for every row"},
+         "row 1: no units (a units column, units in a header as in Ca (mg/L), or --units)"},
+        {"Date,Ca\n2024-05-01,1\n",
+         "row 1, column \"Date\": unknown column (zelkor-import --help lists the names); --ignore Date or "
+         "--ignore-unknown passes it over"},
+        {"Ca,Mg\n1,1\n",
+         "row 1: no title column, no pH column and no units (a units column, units in a header as in Ca (mg/L), or "
+         "--units)"},
+        {"title,units,pH\nA,,7\n", "row 2, column \"units\": no value, and no --units option for every row"},
         {head + "A,7,0,0,7.0,10,20\n",
          "row 2, column \"units\": \"7\" is not one of 0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 MOLE/KG"},
         {head + "A,2,0,0,7.0,-1,20\n", "row 2, column \"Ca\": a concentration cannot be negative"},

@@ -313,6 +313,22 @@ TEST(EndToEnd, MineralsOptionChoosesTheChartsRows) {
     EXPECT_FALSE(fs::exists(dir / "x.svg"));
 }
 
+TEST(EndToEnd, ImportPassesColumnsOverAndCountsThePeSourcesItSettles) {
+    const fs::path dir = support::scratchDir("tables-import-ignore");
+    writeFile(dir / "lab.csv", "title,pH,units,Date,Lab ID,Eh\nA,7,2,2024-05-01,L1,0.4\nB,7,2,2024-05-02,L2,\n");
+    const auto run = runTool(dir, "zelkor-import", {"--ignore=Date, Lab ID", "lab.csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "zelkor-import: note: passed over 2 columns: \"Date\", \"Lab ID\"\n"
+              "zelkor-import: note: pe from the Eh (pe source 1 EH) for 1 row with an Eh and no pe source chosen\n"
+              "zelkor-import: wrote 2 samples\n");
+    EXPECT_EQ(runTool(dir, "zelkor-import", {"--ignore-unknown", "--ignore", "Eh", "lab.csv"}).err,
+              "zelkor-import: note: passed over 3 columns: \"Date\", \"Lab ID\", \"Eh\"\n"
+              "zelkor-import: wrote 2 samples\n");
+    EXPECT_EQ(runTool(dir, "zelkor-import", {"--ignore", "Date,,Eh", "lab.csv"}).status, 2);
+    fs::remove_all(dir);
+}
+
 TEST(EndToEnd, HelpAndUsage) {
     const fs::path dir = support::scratchDir("tables-usage");
     for (const char* tool : {"zelkor-import", "zelkor-export"}) {
@@ -325,7 +341,11 @@ TEST(EndToEnd, HelpAndUsage) {
         EXPECT_EQ(unknown.status, 2);
         EXPECT_NE(unknown.err.find("unknown option --frobnicate"), std::string::npos);
     }
-    EXPECT_NE(runTool(dir, "zelkor-import", {"--help"}).out.find("alkalinity as hco3"), std::string::npos);
+    const std::string importHelp = runTool(dir, "zelkor-import", {"--help"}).out;
+    EXPECT_NE(importHelp.find("alkalinity as hco3"), std::string::npos);
+    for (const char* defaults :
+         {"(default 0 CORRECTION A)", "(default 0 DEBYE-HUCKEL)", "--ignore COLUMN[,COLUMN...]", "--ignore-unknown"})
+        EXPECT_NE(importHelp.find(defaults), std::string::npos) << defaults;
     const auto badCode = runTool(dir, "zelkor-import", {"--units", "furlongs", "x.csv"});
     EXPECT_EQ(badCode.status, 2);
     EXPECT_NE(badCode.err.find("--units furlongs: not one of 0 MMOLE/L"), std::string::npos);

@@ -5,12 +5,14 @@
 #include <sstream>
 
 #include "format/input_format.h"
+#include "format/sentinels.h"
 #include "layout/io.h"
 #include "melvo/editor_document.h"
 #include "melvo/file_records.h"
 #include "tools/zelkor-import/cell_values.h"
 #include "tools/zelkor-import/column_names.h"
 #include "tools/zelkor-import/csv_reader.h"
+#include "tools/zelkor-import/pe_source.h"
 
 namespace zelkor_import {
 
@@ -88,7 +90,10 @@ private:
     }
     // A number of the parameter record; empty cells take the fallback (none = required).
     bool number(Field field, std::optional<float> fallback, float low, float high, float& value);
+    // A coded choice from the row's cell, else the option; empty when neither gives one.
+    bool choice(Field field, std::optional<int> option, std::optional<int>& chosen);
     bool code(Field field, std::optional<int> option, std::optional<int> fallback, std::int32_t& value);
+    bool peSource(melvo::EditorDocument& doc);
     bool title(melvo::EditorDocument& doc);
     bool unitsAgree(std::int32_t units, bool fromCell);
     bool constituent(int k, int units, melvo::EditorDocument& doc);
@@ -120,25 +125,27 @@ bool RowReader::number(Field field, std::optional<float> fallback, float low, fl
     return true;
 }
 
-bool RowReader::code(Field field, std::optional<int> option, std::optional<int> fallback, std::int32_t& value) {
+bool RowReader::choice(Field field, std::optional<int> option, std::optional<int>& chosen) {
     const int j = find(field);
     const std::string_view text = cell(j);
-    if (!text.empty()) {
-        int c = 0;
-        if (!parseCode(field, text, c))
-            return fail(j, fieldName(field), quoted(text) + " is not one of " + std::string(codeList(field)));
-        value = c;
-        return true;
-    }
-    if (option) {
-        value = *option;
-        return true;
-    }
-    if (fallback) {
-        value = *fallback;
-        return true;
-    }
-    return fail(j, fieldName(field), "no value, and no " + std::string(optionName(field)) + " option for every row");
+    chosen = option;
+    if (text.empty()) return true;
+    int c = 0;
+    if (!parseCode(field, text, c))
+        return fail(j, fieldName(field), quoted(text) + " is not one of " + std::string(codeList(field)));
+    chosen = c;
+    return true;
+}
+
+bool RowReader::code(Field field, std::optional<int> option, std::optional<int> fallback, std::int32_t& value) {
+    std::optional<int> chosen;
+    if (!choice(field, option, chosen)) return false;
+    if (!chosen) chosen = fallback;
+    if (!chosen)
+        return fail(find(field), fieldName(field),
+                    "no value, and no " + std::string(optionName(field)) + " option for every row");
+    value = *chosen;
+    return true;
 }
 
 bool RowReader::title(melvo::EditorDocument& doc) {
@@ -246,24 +253,64 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
     if (!code(Field::Units, options_.units ? options_.units : headerUnits, std::nullopt, doc.concentrationUnits))
         return false;
     if ((unitsCell || options_.units) && !unitsAgree(doc.concentrationUnits, unitsCell)) return false;
-    if (!code(Field::Alkalinity, options_.alkalinity, std::nullopt, doc.alkalinityOption)) return false;
-    if (!code(Field::PeSource, options_.peSource, 0, doc.peSource)) return false;
-    if (!code(Field::Activity, options_.activity, std::nullopt, doc.activityEquation)) return false;
+    if (!code(Field::Alkalinity, options_.alkalinity, kDefaultAlkalinity, doc.alkalinityOption)) return false;
+    if (!code(Field::Activity, options_.activity, kDefaultActivity, doc.activityEquation)) return false;
     doc.errorCheckOff = options_.check ? 0 : 1;
 
     for (int k = 1; k <= kConstituents; ++k)
         if (!constituent(k, doc.concentrationUnits, doc)) return false;
 
-    const bool ehGiven = doc.correctedEh != 99.0f || doc.uncorrectedEh != 99.0f;
-    if (doc.peSource == 1 && !ehGiven)
-        note_("row " + std::to_string(row_) + ": the pe source is EH but no Eh is given");
-    if ((doc.peSource == 2 || doc.peSource == 3) && doc.dissolvedOxygen == 0.0f)
-        note_("row " + std::to_string(row_) + ": the pe source is dissolved oxygen but no dissolved oxygen is given");
+    return peSource(doc);
+}
+
+bool RowReader::peSource(melvo::EditorDocument& doc) {
+    std::optional<int> chosen;
+    if (!choice(Field::PeSource, options_.peSource, chosen)) return false;
+    const bool ehGiven =
+        doc.correctedEh < input_format::kEhNotMeasured || doc.uncorrectedEh < input_format::kEhNotMeasured;
+    const SettledPeSource settled =
+        settlePeSource(chosen ? std::optional(static_cast<input_format::PeSource>(*chosen)) : std::nullopt, ehGiven,
+                       doc.dissolvedOxygen > 0.0f);
+    doc.peSource = input_format::digit(settled.source);
+    if (settled.how == PeSettled::FromEh) ++counts_.peFromEh;
+    if (settled.how == PeSettled::FellBack) ++counts_.peFellBack;
     return true;
 }
 
+// A header that --ignore names.
+bool ignored(const ImportOptions& options, const std::string& header) {
+    for (const std::string& name : options.ignore)
+        if (normalHeader(name) == normalHeader(header)) return true;
+    return false;
+}
+
+// What the header row lacks, all of it in one message: the title and pH
+// columns, and the units (a column, units in a header, or the option).
+bool nothingMissing(const std::vector<Column>& columns, const ImportOptions& options, std::string& error) {
+    const auto has = [&](Field f) {
+        for (const Column& c : columns)
+            if (c.role.field == f) return true;
+        return false;
+    };
+    bool headerUnits = false;
+    for (const Column& c : columns) headerUnits = headerUnits || c.units.has_value();
+    std::vector<std::string> missing;
+    for (Field required : {Field::Title, Field::Ph})
+        if (!has(required)) missing.push_back("no " + std::string(fieldName(required)) + " column");
+    if (!has(Field::Units) && !headerUnits && !options.units)
+        missing.push_back("no units (a units column, units in a header as in Ca (mg/L), or --units)");
+    if (missing.empty()) return true;
+    error = "row 1: ";
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        error += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+    return false;
+}
+
 // The columns named by the header row.
-bool readColumns(const CsvRow& header, const ImportOptions& options, std::vector<Column>& columns, std::string& error) {
+bool readColumns(const CsvRow& header, const ImportOptions& options,
+                 const std::function<void(const std::string&)>& note, std::vector<Column>& columns,
+                 std::string& error) {
+    std::vector<std::string> passedOver;
     for (std::size_t j = 0; j < header.cells.size(); ++j) {
         Column c;
         c.header = std::string(trimmedCell(header.cells[j]));
@@ -274,10 +321,18 @@ bool readColumns(const CsvRow& header, const ImportOptions& options, std::vector
         const std::string where = "row 1, column " + quoted(c.header) + ": ";
         HeaderColumn h;
         std::string why;
-        if (!readHeader(c.header, h, why)) {
+        const HeaderRead read = ignored(options, c.header) ? HeaderRead::Unknown : readHeader(c.header, h, why);
+        if (read == HeaderRead::Unknown && (options.ignoreUnknown || ignored(options, c.header))) {
+            passedOver.push_back(quoted(c.header));
+            columns.push_back(std::move(c));  // kept as a note: its cells are never read
+            continue;
+        }
+        if (read != HeaderRead::Known) {
             error = where + why;
             if (header.cells.size() == 1 && c.header.find(';') != std::string::npos)
                 error += "; the columns seem to be separated by semicolons, but they must be separated by commas";
+            else if (read == HeaderRead::Unknown)
+                error += "; --ignore " + c.header + " or --ignore-unknown passes it over";
             return false;
         }
         if (h.role.field == Field::Constituent && constituentLabel(h.role.constituent) == "H2CO3") {
@@ -313,15 +368,18 @@ bool readColumns(const CsvRow& header, const ImportOptions& options, std::vector
         }
         columns.push_back(std::move(c));
     }
-    for (Field required : {Field::Title, Field::Ph}) {
-        bool present = false;
-        for (const Column& c : columns) present = present || c.role.field == required;
-        if (!present) {
-            error = "row 1: no " + std::string(fieldName(required)) + " column";
-            return false;
-        }
+    if (!passedOver.empty()) {
+        std::string list;
+        for (const std::string& name : passedOver) list += (list.empty() ? "" : ", ") + name;
+        note("passed over " + std::to_string(passedOver.size()) +
+             (passedOver.size() == 1 ? " column: " : " columns: ") + list);
     }
-    return true;
+    for (const std::string& name : options.ignore) {
+        bool found = false;
+        for (const Column& c : columns) found = found || normalHeader(c.header) == normalHeader(name);
+        if (!found) note("--ignore " + name + ": the table has no such column");
+    }
+    return nothingMissing(columns, options, error);
 }
 
 }  // namespace
@@ -338,7 +396,7 @@ bool importAnalyses(std::streambuf& csv, layout::Sink& out, const ImportOptions&
         return false;
     }
     std::vector<Column> columns;
-    if (!readColumns(row, options, columns, error)) return false;
+    if (!readColumns(row, options, note, columns, error)) return false;
 
     melvo::EditorDocument doc;  // reset for every row
     RowReader rows(columns, options, note, counts);
@@ -369,18 +427,27 @@ bool importAnalyses(std::string_view csv, const ImportOptions& options, ImportRe
         result = ImportResult();
         return false;
     }
-    if (counts.belowDetection > 0) result.notes.push_back(belowDetectionNote(counts, options.belowDetection));
+    for (std::string& n : countNotes(counts, options.belowDetection)) result.notes.push_back(std::move(n));
     result.input = out.text();
     result.samples = counts.samples;
     return true;
 }
 
-std::string belowDetectionNote(const ImportCounts& counts, BelowDetection mode) {
-    if (counts.belowDetection == 0) return "";
-    return std::to_string(counts.belowDetection) + (counts.belowDetection == 1 ? " cell" : " cells") +
-           " below a detection limit taken as " +
-           (mode == BelowDetection::HalfLimit ? "half the limit (not analysed where none is given)"
-                                              : "not analysed (0)");
+std::vector<std::string> countNotes(const ImportCounts& counts, BelowDetection mode) {
+    std::vector<std::string> notes;
+    const auto rows = [](int n) { return std::to_string(n) + (n == 1 ? " row" : " rows"); };
+    if (counts.belowDetection > 0)
+        notes.push_back(std::to_string(counts.belowDetection) + (counts.belowDetection == 1 ? " cell" : " cells") +
+                        " below a detection limit taken as " +
+                        (mode == BelowDetection::HalfLimit ? "half the limit (not analysed where none is given)"
+                                                           : "not analysed (0)"));
+    if (counts.peFromEh > 0)
+        notes.push_back("pe from the Eh (pe source 1 EH) for " + rows(counts.peFromEh) +
+                        " with an Eh and no pe source chosen");
+    if (counts.peFellBack > 0)
+        notes.push_back("pe source 0 NONE for " + rows(counts.peFellBack) +
+                        " without the measurement of the one chosen (an Eh for EH, dissolved oxygen for DOX)");
+    return notes;
 }
 
 }  // namespace zelkor_import

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "format/coded_choices.h"
 #include "layout/io.h"
 
 namespace zelkor_import {
@@ -23,20 +24,29 @@ enum class BelowDetection {
 // What a column headed only "Alkalinity" holds.
 enum class AlkalinityAs { HCO3, CaCO3 };
 
+// The choices of a row that neither its cell nor an option gives: those of
+// the library and the Python module. The units have none: no guess is safe.
+inline constexpr int kDefaultAlkalinity = input_format::digit(input_format::Alkalinity::CorrectionA);
+inline constexpr int kDefaultActivity = input_format::digit(input_format::ActivityEquation::DebyeHuckel);
+
 // Values for every row, used where the table has no column or an empty cell.
 struct ImportOptions {
     std::optional<int> units;
     std::optional<int> alkalinity;
-    std::optional<int> peSource;
+    std::optional<int> peSource;  // none: EH for a row with an Eh, else none (pe_source.h)
     std::optional<int> activity;
     bool check = false;  // let the model check pH and the cation-anion balance
     BelowDetection belowDetection = BelowDetection::NotAnalysed;
     std::optional<AlkalinityAs> alkalinityAs = std::nullopt;
+    std::vector<std::string> ignore;  // headers of columns passed over, compared as headers are
+    bool ignoreUnknown = false;       // pass over every column whose name is unknown
 };
 
 struct ImportCounts {
     int samples = 0;
     int belowDetection = 0;  // cells below a detection limit
+    int peFromEh = 0;        // rows with an Eh and no pe source chosen, written with EH
+    int peFellBack = 0;      // rows whose pe source lacks its measurement, written with none
 };
 
 // Reads the table from csv and writes each sample's records to out, telling
@@ -55,7 +65,8 @@ struct ImportResult {
 // The same for a table in memory; result.input is empty on failure.
 bool importAnalyses(std::string_view csv, const ImportOptions& options, ImportResult& result, std::string& error);
 
-// The note that counts the cells below a detection limit, when there are any.
-std::string belowDetectionNote(const ImportCounts& counts, BelowDetection mode);
+// The notes that count what was adjusted over the whole table: cells below a
+// detection limit, and pe sources settled (none when nothing was).
+std::vector<std::string> countNotes(const ImportCounts& counts, BelowDetection mode);
 
 }  // namespace zelkor_import

@@ -135,19 +135,21 @@ std::string normalHeader(std::string_view header) {
     return out;
 }
 
-bool readHeader(std::string_view header, HeaderColumn& column, std::string& error) {
+constexpr const char* kUnknown = "unknown column (zelkor-import --help lists the names)";
+
+HeaderRead readHeader(std::string_view header, HeaderColumn& column, std::string& error) {
     column = HeaderColumn();
     std::string key = normalHeader(header);
     if (auto role = withForms(key, column.conversion)) {
         column.role = *role;
-        return true;
+        return HeaderRead::Known;
     }
     // A last group in brackets holds units, and perhaps what the value is "as".
     const char close = key.empty() ? 0 : key.back();
     const std::size_t open = close == ')' ? key.rfind('(') : close == ']' ? key.rfind('[') : std::string::npos;
     if (open == std::string::npos || open == 0) {
-        error = "unknown column (zelkor-import --help lists the names)";
-        return false;
+        error = kUnknown;
+        return HeaderRead::Unknown;
     }
     std::string base = key.substr(0, open), group = key.substr(open + 1, key.size() - open - 2);
     while (!base.empty() && base.back() == ' ') base.pop_back();
@@ -160,26 +162,26 @@ bool readHeader(std::string_view header, HeaderColumn& column, std::string& erro
     }
     const auto role = withForms(as.empty() ? base : base + " " + as, column.conversion);
     if (!role) {
-        error = "unknown column (zelkor-import --help lists the names)";
-        return false;
+        error = kUnknown;
+        return HeaderRead::Unknown;
     }
     column.role = *role;
-    if (group.empty()) return true;
+    if (group.empty()) return HeaderRead::Known;
     if (column.role.field == Field::Constituent) {
         int code = 0;
         if (!parseCode(Field::Units, group, code)) {
             error = "\"" + group + "\" is not one of the units " + std::string(codeList(Field::Units));
-            return false;
+            return HeaderRead::Refused;
         }
         column.units = code;
-        return true;
+        return HeaderRead::Known;
     }
     for (const FieldUnits& f : kFieldUnits)
         if (f.field == column.role.field)
             for (std::string_view name : f.names)
-                if (!name.empty() && name == group) return true;
+                if (!name.empty() && name == group) return HeaderRead::Known;
     error = "the " + std::string(fieldName(column.role.field)) + " is not given in \"" + group + "\"";
-    return false;
+    return HeaderRead::Refused;
 }
 
 std::optional<ColumnRole> columnRole(std::string_view header) {

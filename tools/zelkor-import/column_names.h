@@ -61,10 +61,16 @@ struct HeaderColumn {
     Conversion conversion = Conversion::None;
 };
 
+enum class HeaderRead {
+    Known,
+    Unknown,  // it names no column
+    Refused,  // it names one, with units that are not those of its field
+};
+
 // The column a header names, also with its units in brackets or parentheses
 // ("Ca (mg/L)", "SO4 [mmol/l]", "Alkalinity (mg/L as CaCO3)") and with nitrate
-// as nitrogen ("NO3-N", "nitrate as N") or alkalinity as CaCO3. False with a
-// message when it names none, or its units are not those of its field.
-bool readHeader(std::string_view header, HeaderColumn& column, std::string& error);
+// as nitrogen ("NO3-N", "nitrate as N") or alkalinity as CaCO3; a message
+// when it is not Known.
+HeaderRead readHeader(std::string_view header, HeaderColumn& column, std::string& error);
 
 }  // namespace zelkor_import

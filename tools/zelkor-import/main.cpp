@@ -1,6 +1,7 @@
 // zelkor-import: a CSV table of water analyses to a model input file.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -27,14 +28,23 @@ void help() {
                  "Empty concentration cells mean not analysed. ANALYSES.CSV may be - for\n"
                  "standard input.\n\n"
                  "Options (each value applies to every row whose own cell is empty):\n"
-                 "  --units CODE        concentration units:"
+                 "  --units CODE        concentration units (no default):"
               << "\n                      " << codeList(Field::Units)
-              << "\n  --alkalinity CODE   alkalinity input:\n                      " << codeList(Field::Alkalinity)
-              << "\n  --pe-source CODE    source of the pe (default 0):\n                      "
+              << "\n  --alkalinity CODE   alkalinity input (default " << kDefaultAlkalinity << " "
+              << input_format::codeName(input_format::kAlkalinityNames, kDefaultAlkalinity)
+              << "):\n                      " << codeList(Field::Alkalinity)
+              << "\n  --pe-source CODE    source of the pe (default 1 for a row with an Eh, else 0):"
+                 "\n                      "
               << codeList(Field::PeSource)
-              << "\n  --activity CODE     activity coefficients of charged ion pairs:\n                      "
-              << codeList(Field::Activity)
+              << "\n                      a row without the source's measurement (an Eh for 1,"
+                 "\n                      dissolved oxygen for 2 and 3) takes 0"
+              << "\n  --activity CODE     activity coefficients of charged ion pairs\n                      (default "
+              << kDefaultActivity << " " << input_format::codeName(input_format::kActivityNames, kDefaultActivity)
+              << "): " << codeList(Field::Activity)
               << "\n  --check             let the model check pH and the cation-anion balance\n"
+                 "  --ignore COLUMN[,COLUMN...]\n"
+                 "                      pass over these columns (dates, lab ids, ...)\n"
+                 "  --ignore-unknown    pass over every column whose name is not accepted\n"
                  "  --below-detection MODE\n"
                  "                      cells such as <0.01, n.d. or bdl: zero (default), not\n"
                  "                      analysed, or half, half the limit they give\n"
@@ -43,9 +53,12 @@ void help() {
                  "  -h, --help          this text\n"
                  "  --version           the package version\n\n"
                  "Codes may be given as the digit or the name (MG/L, TOTAL C, DAVIES, ...).\n"
-                 "The title and pH columns are required, and every row needs units, an\n"
-                 "alkalinity option and an activity equation from a column or an option.\n"
-                 "Temperature defaults to 25, density to 1.0; an empty Eh cell means no Eh.\n"
+                 "The title and pH columns are required, and every row needs its units, from\n"
+                 "a column, a header or --units. The alkalinity option defaults to CORRECTION\n"
+                 "A and the activity equation to DEBYE-HUCKEL, as in the Python module; a row\n"
+                 "with an Eh and no pe source takes the pe from its Eh. Temperature defaults\n"
+                 "to 25, density to 1.0; an empty Eh cell means no Eh. Standard error counts\n"
+                 "the rows whose pe source was settled so, and the columns passed over.\n"
                  "Units may stand in a header, as in Ca (mg/L) or SO4 [mmol/l]. Nitrate as\n"
                  "nitrogen (NO3-N, nitrate as N) becomes NO3, alkalinity as CaCO3 (Alkalinity\n"
                  "(as CaCO3)) becomes HCO3. H2CO3 is refused: the model does not use it.\n\n"
@@ -114,6 +127,10 @@ int main(int argc, char** argv) {
             options.check = true;
             continue;
         }
+        if (arg == "--ignore-unknown") {
+            options.ignoreUnknown = true;
+            continue;
+        }
         std::string value;
         bool hasValue = false;
         if (arg.size() > 2 && arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
@@ -123,7 +140,7 @@ int main(int argc, char** argv) {
         }
         const bool takesValue = arg == "--units" || arg == "--alkalinity" || arg == "--pe-source" ||
                                 arg == "--activity" || arg == "-o" || arg == "--output" || arg == "--below-detection" ||
-                                arg == "--alkalinity-as";
+                                arg == "--alkalinity-as" || arg == "--ignore";
         if (takesValue) {
             if (!hasValue) {
                 if (i + 1 >= argc) return usageError(arg + " needs a value");
@@ -131,6 +148,16 @@ int main(int argc, char** argv) {
             }
             if (arg == "-o" || arg == "--output") {
                 outputPath = value;
+                continue;
+            }
+            if (arg == "--ignore") {
+                for (std::size_t from = 0; from <= value.size();) {
+                    const std::size_t comma = std::min(value.find(',', from), value.size());
+                    const std::string name(trimmedCell(std::string_view(value).substr(from, comma - from)));
+                    if (name.empty()) return usageError("--ignore " + value + ": a column name is empty");
+                    options.ignore.push_back(name);
+                    from = comma + 1;
+                }
                 continue;
             }
             if (arg == "--below-detection") {
@@ -187,7 +214,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto note = [](const std::string& n) { std::cerr << "zelkor-import: note: " << n << "\n"; };
     if (!importAnalyses(in, out, options, note, counts, error)) return failure(csvPath + " " + error);
-    if (counts.belowDetection > 0) note(belowDetectionNote(counts, options.belowDetection));
+    for (const std::string& n : countNotes(counts, options.belowDetection)) note(n);
 
     if (outputPath.empty()) {
         if (!held.copyTo(stdout)) {
