@@ -10,45 +10,22 @@
 
 #include "layout/scratch.h"
 #include "layout/small_copy.h"
+#include "layout/write_fields.h"
 
 namespace layout {
 
 namespace {
 
-char* blanks(char* out, std::size_t n) {
-    fillChars(out, n, ' ');
-    return out + n;
-}
-
-constexpr std::uint64_t kPow10[20] = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL,
-    10000000000000000ULL,
-    100000000000000000ULL,
-    1000000000000000000ULL,
-    10000000000000000000ULL,
-};
+using detail::blanks;
+using detail::digitCount;
+using detail::digitsBefore;
+using detail::kPow10;
+using detail::U128;
 
 // The integer work takes a * 10^p as m * 5^p * 2^(p - drop): in 128 bits up to
 // p = 27, and in 192 bits from there up to p = 55 (5^55 < 2^128).
 constexpr int kNarrowPower = 27;
 constexpr int kMaxPower = 55;
-
-using U128 = unsigned __int128;
 
 constexpr auto kPow5 = [] {
     struct Table {
@@ -69,48 +46,6 @@ constexpr auto kLimits = [] {
     for (int p = 0; p <= kMaxPower; ++p, power *= 10) t.v[p] = 9.0e18 / power;
     return t;
 }();
-
-// "00" to "99".
-constexpr auto kPairs = [] {
-    struct Table {
-        char c[200];
-    } t{};
-    for (int k = 0; k < 100; ++k) {
-        t.c[2 * k] = static_cast<char>('0' + k / 10);
-        t.c[2 * k + 1] = static_cast<char>('0' + k % 10);
-    }
-    return t;
-}();
-
-// The n lowest decimal digits of v, zeros ahead when v has fewer, ending at end;
-// returns the digits left over, v / 10^n. Narrow values take the cheaper 32-bit
-// divisions.
-template <class U>
-U digitsOf(char* end, U v, int n) {
-    while (n >= 2) {
-        const U r = v % 100;
-        v /= 100;
-        end -= 2;
-        std::memcpy(end, kPairs.c + 2 * r, 2);
-        n -= 2;
-    }
-    if (n > 0) {
-        *--end = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-    return v;
-}
-
-[[gnu::always_inline]] inline std::uint64_t digitsBefore(char* end, std::uint64_t v, int n) {
-    if (v <= 0xFFFFFFFFULL) return digitsOf<std::uint32_t>(end, static_cast<std::uint32_t>(v), n);
-    return digitsOf<std::uint64_t>(end, v, n);
-}
-
-// Decimal digits of v; none for 0.
-int digitCount(std::uint64_t v) {
-    const int t = (std::bit_width(v) * 1233) >> 12;
-    return t - (v < kPow10[t] ? 1 : 0) + 1;
-}
 
 // round(n / 2^shift), half to even, for n = hi * 2^64 + lo and 0 < shift < 192,
 // where the result is known to fit in 63 bits.
@@ -258,20 +193,9 @@ char* writeStars(char* out, int w) {
     return out + w;
 }
 
-char* writeI(char* out, int w, std::int32_t value) {
-    const bool negative = value < 0;
-    const std::uint32_t magnitude =
-        negative ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-    const int digits = magnitude == 0 ? 1 : digitCount(magnitude);
-    const int n = digits + (negative ? 1 : 0);
-    if (n > w) return writeStars(out, w);
-    char* o = blanks(out, static_cast<std::size_t>(w - n));
-    if (negative) *o++ = '-';
-    digitsBefore(o + digits, magnitude, digits);
-    return o + digits;
-}
+char* writeI(char* out, int w, std::int32_t value) { return fieldI(out, w, value); }
 
-char* writeF(char* out, int w, int d, int scale, double value) {
+char* detail::writeFExact(char* out, int w, int d, int scale, double value) {
     if (!std::isfinite(value)) return writeStars(out, w);
     const bool negative = value < 0;
     double a = std::fabs(value);
@@ -283,22 +207,10 @@ char* writeF(char* out, int w, int d, int scale, double value) {
     }
     std::uint64_t q = 0;
     if (!roundedScaled(a, d + shift, q)) return writeFPrinted(out, w, d, shift, negative, a);
-    // The last d digits of q are the decimals, those ahead of them the integer
-    // digits shown (none when q < 10^d).
-    const int n = digitCount(q);
-    const int intLength = n > d ? n - d : 0;
-    const bool keepZero = intLength == 0 && d == 0;  // "0." rather than a bare point
-    const int length = (negative ? 1 : 0) + (keepZero ? 1 : intLength) + 1 + d;
-    if (length > w) return writeStars(out, w);
-    char* o = blanks(out, static_cast<std::size_t>(w - length));
-    if (negative) *o++ = '-';
-    if (keepZero) *o++ = '0';
-    char* const end = o + intLength + 1 + d;
-    const std::uint64_t whole = digitsBefore(end, q, d);
-    end[-d - 1] = '.';
-    digitsBefore(end - d - 1, whole, intLength);
-    return end;
+    return detail::placeFixed(out, w, d, negative, q);
 }
+
+char* writeF(char* out, int w, int d, int scale, double value) { return fieldF(out, w, d, scale, value); }
 
 namespace {
 
@@ -377,46 +289,27 @@ namespace {
     if (magnitude <= 99) *o++ = 'E';
     *o++ = exponent < 0 ? '-' : '+';
     if (magnitude > 99) *o++ = static_cast<char>('0' + magnitude / 100);
-    std::memcpy(o, kPairs.c + 2 * (magnitude % 100), 2);
+    std::memcpy(o, detail::kDigitPairs.c + 2 * (magnitude % 100), 2);
     return o + 2;
 }
 
 }  // namespace
 
-char* writeE(char* out, int w, int d, int scale, double value) {
-    // The report's own case straight through: 0P or 1P, a nonzero finite value
-    // whose digits the integer work gives, a two-digit exponent, room enough.
+char* detail::writeEExact(char* out, int w, int d, int scale, double value) {
+    // The report's own case: 0P or 1P, a nonzero finite value whose digits the
+    // integer work gives, a two-digit exponent, room enough.
     const double a = std::fabs(value);
     if ((scale == 0 || scale == 1) && d + scale >= 1 && d <= 17 && a != 0 && a <= std::numeric_limits<double>::max()) {
         const int significant = d + scale;
         std::uint64_t q = 0;
         int x = 0;
-        if (significantDigits(a, significant, q, x)) {
-            const int exponent = x + 1 - scale;
-            const int magnitude = exponent < 0 ? -exponent : exponent;
-            const bool negative = value < 0;
-            const int length = (negative ? 1 : 0) + significant + 5;
-            if (magnitude <= 99 && length <= w) {
-                char* o = blanks(out, static_cast<std::size_t>(w - length));
-                if (negative) *o++ = '-';
-                if (scale == 1) {
-                    const std::uint64_t first = digitsBefore(o + significant + 1, q, significant - 1);
-                    o[0] = static_cast<char>('0' + first);
-                    o[1] = '.';
-                } else {
-                    o[0] = '.';
-                    digitsBefore(o + significant + 1, q, significant);
-                }
-                o += significant + 1;
-                o[0] = 'E';
-                o[1] = exponent < 0 ? '-' : '+';
-                std::memcpy(o + 2, kPairs.c + 2 * magnitude, 2);
-                return o + 4;
-            }
-        }
+        if (significantDigits(a, significant, q, x))
+            if (char* end = detail::placeExponent(out, w, significant, scale, value < 0, q, x + 1 - scale)) return end;
     }
     return writeEGeneral(out, w, d, scale, value);
 }
+
+char* writeE(char* out, int w, int d, int scale, double value) { return fieldE(out, w, d, scale, value); }
 
 char* writeA(char* out, int w, std::string_view value) {
     if (w == 0) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "layout/write_edits.h"
+#include "layout/write_fields.h"
+#include "random_doubles.h"
 
 namespace {
 
@@ -61,6 +63,30 @@ TEST(ExponentRounding, ExactTiesAndCarries) {
     const double extremes[] = {5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 1e-300, 9.999999e99};
     for (double v : extremes)
         for (int d = 1; d <= 6; ++d) ASSERT_EQ(ours(v, 30, d, 0), reference(v, 30, d, 0)) << v;
+}
+
+// The report's E fields, and every d at 0P and 1P: the fast route (writeE),
+// the exact route it leaves its doubtful cases to, and the standard library
+// give the same text. ZELKOR_DIGIT_CHECKS=50000000 makes it a long run.
+TEST(ExponentRounding, FastAndExactRoutesAgreeWithToChars) {
+    struct Spec {
+        int w, d, scale;
+    };
+    const Spec report[] = {{11, 4, 1}, {11, 4, 0}, {10, 3, 1}, {12, 5, 1}, {13, 6, 1}, {10, 3, 0}, {9, 2, 0}};
+    layout_test::HardDoubles values(2026);
+    const long n = layout_test::digitChecks(200000);
+    for (long k = 0; k < n; ++k) {
+        const long j = k / 2;
+        const Spec s =
+            k % 2 == 0 ? report[j % 7] : Spec{30, static_cast<int>(1 + j % 16), static_cast<int>(j / 16 % 2)};
+        const double v = values.next(s.d + s.scale, false);
+        const std::string fast = ours(v, s.w, s.d, s.scale);
+        std::string exact(static_cast<std::size_t>(s.w), '?');
+        exact.resize(
+            static_cast<std::size_t>(layout::detail::writeEExact(exact.data(), s.w, s.d, s.scale, v) - exact.data()));
+        ASSERT_EQ(fast, reference(v, s.w, s.d, s.scale)) << v << " E" << s.w << "." << s.d << " P=" << s.scale;
+        ASSERT_EQ(fast, exact) << v << " E" << s.w << "." << s.d << " P=" << s.scale;
+    }
 }
 
 }  // namespace

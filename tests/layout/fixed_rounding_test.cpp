@@ -8,6 +8,8 @@
 #include <string>
 
 #include "layout/write_edits.h"
+#include "layout/write_fields.h"
+#include "random_doubles.h"
 
 namespace {
 
@@ -45,6 +47,29 @@ TEST(FixedRounding, ExactTiesGoToTheEvenDigit) {
     for (int i = -8000; i <= 8000; ++i) {
         double v = i / 1024.0;
         for (int d = 0; d <= 10; ++d) ASSERT_EQ(ours(v, 30, d), reference(v, 30, d)) << v << " d=" << d;
+    }
+}
+
+// The report's F fields, and d from 0 to 4 in a wide field: the fast route
+// (writeF), the exact route and the standard library give the same text.
+// ZELKOR_DIGIT_CHECKS=50000000 makes it a long run.
+TEST(FixedRounding, FastAndExactRoutesAgreeWithToChars) {
+    struct Spec {
+        int w, d;
+    };
+    const Spec report[] = {{7, 3}, {8, 3}, {9, 4}, {6, 2}, {6, 3}, {8, 2}, {8, 4}, {9, 1}, {10, 3}, {7, 4}, {6, 4}};
+    layout_test::HardDoubles values(2027);
+    const long n = layout_test::digitChecks(200000);
+    for (long k = 0; k < n; ++k) {
+        const long j = k / 2;
+        const Spec s = k % 2 == 0 ? report[j % 11] : Spec{40, static_cast<int>(j % 5)};
+        const double v = values.next(s.d, true);
+        const std::string fast = ours(v, s.w, s.d);
+        std::string exact(static_cast<std::size_t>(s.w), '?');
+        exact.resize(
+            static_cast<std::size_t>(layout::detail::writeFExact(exact.data(), s.w, s.d, 0, v) - exact.data()));
+        ASSERT_EQ(fast, reference(v, s.w, s.d)) << v << " F" << s.w << "." << s.d;
+        ASSERT_EQ(fast, exact) << v << " F" << s.w << "." << s.d;
     }
 }
 
