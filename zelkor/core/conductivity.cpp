@@ -12,7 +12,10 @@ namespace {
 // One ion of McCleskey and others (2012): lambda0 and A are quadratics in the
 // temperature in degrees C (c2 T^2 + c1 T + c0), in S cm^2/mol; B is
 // dimensionless. The ion pairs' values are effective ones, fitted together
-// with a WATEQ-type speciation.
+// with a WATEQ-type speciation. The coefficients were transcribed from the
+// table as PlanetProfile (an open-source planetary-interior code) carries it,
+// not from the paper itself; the tests hold them to the CRC limiting
+// conductivities within 2 % and to the KCl and seawater standards.
 struct IonData {
     int species;
     double lambda2, lambda1, lambda0;
