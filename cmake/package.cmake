@@ -33,7 +33,7 @@ endif()
 if(TARGET ${ZELKOR_PYTHON_TARGET})
   # A Python extension does not link libpython, so shlibdeps cannot see this
   # one; pandas serves the module's frames.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-pandas")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-pandas, python3-matplotlib")
 endif()
 
 # libzelkor_api.so: a shlibs file for packages linking it, and ldconfig run by

@@ -120,7 +120,9 @@ TEST(DebianPackage, HoldsTheInstalledFilesAndItsZelkorRunsFromAnyFolder) {
     EXPECT_NE(field(dir, deb, "Description").find("speciation"), std::string::npos);
     EXPECT_NE(field(dir, deb, "Depends").find("libc6"), std::string::npos);
     if (fs::exists(buildDir() / "python")) {
-        EXPECT_NE(field(dir, deb, "Recommends").find("python3-pandas"), std::string::npos);
+        for (const char* module : {"python3-pandas", "python3-matplotlib"}) {
+            EXPECT_NE(field(dir, deb, "Recommends").find(module), std::string::npos) << module;
+        }
     }
 
     // Debian's own checks find no error (its warnings are of one package
