@@ -4,6 +4,7 @@ against a file run of the same water, the pandas path and the errors."""
 import glob
 import os
 import re
+import subprocess
 import tempfile
 import threading
 import unittest
@@ -453,6 +454,17 @@ class BadInput(unittest.TestCase):
             with self.assertRaises(zelkor.DatabaseError) as caught:
                 zelkor.Database(big)
             self.assertIn("more than 4 MB", str(caught.exception))
+            # Blank lines without end through a FIFO, which has no size: the bound counts what it reads.
+            fifo = os.path.join(folder, "ENDLESS.DAT")
+            os.mkfifo(fifo)
+            writer = subprocess.Popen(["sh", "-c", "exec yes '' > \"$0\"", fifo], stderr=subprocess.DEVNULL)
+            try:
+                with self.assertRaises(zelkor.DatabaseError) as caught:
+                    zelkor.Database(fifo)
+                self.assertIn("more than 4 MB", str(caught.exception))
+            finally:
+                writer.kill()
+                writer.wait()
         for call in (zelkor.run, zelkor.Database):
             with self.subTest(call=call.__name__):
                 # The part before the NUL is a file that exists.
