@@ -321,8 +321,9 @@ bool readColumns(const CsvRow& header, const ImportOptions& options,
         const std::string where = "row 1, column " + quoted(c.header) + ": ";
         HeaderColumn h;
         std::string why;
-        const HeaderRead read = ignored(options, c.header) ? HeaderRead::Unknown : readHeader(c.header, h, why);
-        if (read == HeaderRead::Unknown && (options.ignoreUnknown || ignored(options, c.header))) {
+        const bool byName = ignored(options, c.header);
+        const HeaderRead read = byName ? HeaderRead::Unknown : readHeader(c.header, h, why);
+        if (byName || (read == HeaderRead::Unknown && options.ignoreUnknown)) {
             passedOver.push_back(quoted(c.header));
             columns.push_back(std::move(c));  // kept as a note: its cells are never read
             continue;

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "format/input_format.h"
+#include "format/sentinels.h"
 #include "layout/io.h"
 #include "melvo/editor_document.h"
 #include "melvo/file_records.h"
-#include "format/input_format.h"
-#include "format/sentinels.h"
 #include "tools/zelkor-import/cell_values.h"
 #include "tools/zelkor-import/column_names.h"
 #include "tools/zelkor-import/pe_source.h"
