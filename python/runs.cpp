@@ -73,7 +73,7 @@ the reading reaches it, after the results before it.)doc";
 
 void bindRuns(py::module_& m) {
     py::class_<RunIterator>(m, "RunIterator", "The results of iter_run, one sample at a time.")
-        .def("__iter__", [](RunIterator& it) -> RunIterator& { return it; })
+        .def("__iter__", [](py::object self) { return self; })
         .def("__next__", &RunIterator::next);
 
     m.def(
