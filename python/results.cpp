@@ -201,14 +201,17 @@ void bindResults(py::module_& m) {
         .def_property_readonly("converged", [](const api::Result& r) { return r.status == api::Status::Converged; })
         .def_property_readonly(
             "message", [](const api::Result& x) { return text(x.message); }, "why the sample was not computed")
-        .def_property_readonly("title", [](const api::Result& x) { return text(x.title); })
+        .def_property_readonly(
+            "title", [](const api::Result& x) { return text(x.title); },
+            "the sample's title, decoded as UTF-8, or as Latin-1 when it is not valid UTF-8")
         .def_readonly("iterations", &api::Result::iterations)
         .def_readonly("species", &api::Result::species, "list of Species, in the report's order")
         .def_readonly("saturation", &api::Result::saturation,
                       "list of Mineral, in the report's order; those with note 'no constant' have no report line")
         .def_readonly("totals", &api::Result::totals, "list of Total of the analysed input species")
         .def_property_readonly(
-            "report", [](const api::Result& x) { return text(x.report); }, "this sample's part of the report")
+            "report", [](const api::Result& x) { return text(x.report); },
+            "this sample's part of the report (UTF-8, or Latin-1 when not valid UTF-8)")
         .def_property_readonly(
             "console", [](const api::Result& x) { return text(x.console); },
             "what the model would have said on the console")
