@@ -1,5 +1,7 @@
 #include "melvo/editor_document.h"
 
+#include <functional>
+
 namespace melvo {
 
 EditorDocument::EditorDocument() { reset(*this); }
@@ -43,6 +45,11 @@ void reset(EditorDocument& doc) {
     doc.title.clear();
     doc.furtherSamples.clear();
     doc.editingExisting = false;
+    doc.loaded = {};
+}
+
+EditorDocument::Fingerprint fingerprintOf(std::string_view text) {
+    return {text.size(), std::hash<std::string_view>{}(text)};
 }
 
 input_format::ParameterRecord<float> parameterRecord(const EditorDocument& doc) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "layout/text.h"
 #include "layout/keyed.h"
@@ -87,12 +88,23 @@ struct EditorDocument {
     // save asks before it replaces a file of the same name).
     bool editingExisting = false;
 
+    // What the file held when it was loaded, for the save to tell whether
+    // another program changed it since.
+    struct Fingerprint {
+        std::size_t length = 0;
+        std::size_t hash = 0;
+        bool operator==(const Fingerprint&) const = default;
+    } loaded;
+
     EditorDocument();
 };
 
 // Sets every field of the file, the name and the title to its initial value,
 // and drops the further samples.
 void reset(EditorDocument& doc);
+
+// The fingerprint of a file's whole text.
+EditorDocument::Fingerprint fingerprintOf(std::string_view text);
 
 // The parameter record of the edited sample, and the document's fields set from one.
 input_format::ParameterRecord<float> parameterRecord(const EditorDocument& doc);

@@ -218,6 +218,7 @@ bool loadInputFile(EditorDocument& doc, Console& console) {
                       std::to_string(kLargestFile >> 20), " MIB; MELVO CANNOT KEEP ALL OF IT ***");
         return false;
     }
+    const EditorDocument::Fingerprint loaded = fingerprintOf(text);
     const FileLoad load = loadFileText(doc, std::move(text));
     if (load.status == LoadStatus::LineTooLong) {
         layout::write(console.out, kFiveTexts, "*** FATAL ERROR -- LINE ", std::to_string(load.line), " OF ", name,
@@ -234,6 +235,7 @@ bool loadInputFile(EditorDocument& doc, Console& console) {
         layout::write(console.out, kFiveTexts, "*** NOTE -- ", name, " HOLDS ", std::to_string(load.samples),
                       " SAMPLES; YOU EDIT THE FIRST, THE OTHERS ARE KEPT AS THEY ARE ***");
     doc.editingExisting = true;
+    doc.loaded = loaded;
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "layout/file_replace.h"
 #include "melvo/driver.h"
 #include "melvo/stop_signals.h"
 
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     layout::ConsoleSource in;
     layout::ConsoleSink out;
     in.stopWhen(&melvo::stopSignal);
+    // The signals that would end the editor at once remove a save's temporary;
+    // the stop signals then keep the work instead.
+    layout::removeTemporariesOnSignals();
     melvo::catchStopSignals();
     return melvo::runEditor(in, out, &melvo::stopSignal);
 }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "layout/file_replace.h"
@@ -19,6 +21,20 @@ const layout::Layout kPause("(2X,'*** ENTER ANY CHARACTER FOR MORE ***')");
 
 bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
+// True when the file no longer holds what was loaded from it. A file gone is
+// not: replacing it loses nothing. One that cannot be read may have changed.
+bool changedSinceLoaded(const EditorDocument& doc, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return errno != ENOENT;
+    // One byte more than was loaded tells a longer file.
+    std::string text(doc.loaded.length + 1, '\0');
+    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
+    const bool unreadable = std::ferror(f) != 0;
+    std::fclose(f);
+    text.resize(n);
+    return unreadable || fingerprintOf(text) != doc.loaded;
+}
+
 // The records written whole beside the file and renamed over it.
 bool writeWhole(const EditorDocument& doc, const std::string& path) {
     layout::FileReplacement file;
@@ -31,8 +47,13 @@ bool writeWhole(const EditorDocument& doc, const std::string& path) {
 
 SaveOutcome saveDocument(const EditorDocument& doc, Console& console) {
     const std::string path(doc.fileName.trimmed());
-    if (!doc.editingExisting && !path.empty() && exists(path)) {
-        layout::write(console.out, kQuestion, "FILE ", path, " ALREADY EXISTS -- REPLACE IT?  (Y/N)");
+    const char* why = nullptr;
+    if (!doc.editingExisting && !path.empty() && exists(path))
+        why = " ALREADY EXISTS -- REPLACE IT?  (Y/N)";
+    else if (doc.editingExisting && !path.empty() && changedSinceLoaded(doc, path))
+        why = " HAS CHANGED SINCE IT WAS LOADED -- REPLACE IT?  (Y/N)";
+    if (why != nullptr) {
+        layout::write(console.out, kQuestion, "FILE ", path, why);
         char answer = ' ';
         if (!readCharacter(console, answer)) return SaveOutcome::Ended;
         if (answer != 'Y' && answer != 'y') return SaveOutcome::Declined;

@@ -8,7 +8,8 @@ namespace melvo {
 
 enum class SaveOutcome {
     Saved,     // the file holds the document
-    Declined,  // a new file's name was taken and the user chose not to replace it
+    Declined,  // the user chose not to replace a file: a new file's name was taken,
+               // or the file edited was changed by another program since it was loaded
     Failed,    // the file could not be written (message given); nothing on disk changed
     Ended,     // the console input ended at the replace question
 };

@@ -1,6 +1,7 @@
 #pragma once
-// SIGHUP and SIGTERM stop the editor the way the end of its input does, so
-// that work not yet written is kept (see runEditor).
+// SIGHUP, SIGINT and SIGTERM stop the editor the way the end of its input
+// does, so that work not yet written is kept (see runEditor). One that comes
+// during a save lets the save finish: no temporary is left behind.
 #include <csignal>
 
 namespace melvo {
