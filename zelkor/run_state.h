@@ -7,117 +7,47 @@
 #include "layout/io.h"
 #include "layout/text.h"
 #include "layout/keyed.h"
-#include "zelkor/totals.h"
 #include "format/input_format.h"
 #include "format/log_k_expressions.h"
+#include "zelkor/core/constants.h"
+#include "zelkor/core/option_changes.h"
+#include "zelkor/core/sizes.h"
+#include "zelkor/core/speciation.h"
+#include "zelkor/core/thermo_data.h"
+#include "zelkor/core/water.h"
 
 namespace zelkor {
 
-using layout::Keyed;
-using layout::Keyed2;
+using Database = core::ThermoData;
+using Constants = core::PhysicalConstants;
+using Speciation = core::Speciation;
+using core::minusInfinity;
+using core::ActivityEquation;
+using core::Alkalinity;
+using core::PeSource;
+using input_format::digit;
 
-constexpr int kSpecies = input_format::kSpecies;      // NUMSP
-constexpr int kReactions = input_format::kReactions;  // NUMRX
-constexpr int kInputSpecies = input_format::kInputSpeciesCount;
-constexpr int kBuiltInExpressions = input_format::kBuiltInExpressionCount;
-constexpr int kMaxExpressions = 50;
-constexpr int kMaxAlterations = 52;
-constexpr int kMaxSpeciesRestriction = 120;
-constexpr int kMaxReactionRestriction = 200;
-
-using Name = layout::Text<8>;
-
-// Loaded once per run from ZELKOR.DAT; DELH and TABL records alter DH and LOGKTO.
-struct Database {
-    Keyed<Name, kSpecies> NSPEC;
-    Keyed<std::int32_t, kSpecies> Z;
-    Keyed<double, kSpecies> GFW;
-    Keyed<double, kSpecies> DHA;
-    Keyed<Name, kReactions> NREACT;
-    Keyed<double, kReactions> DH;
-    Keyed<double, kReactions> LOGKTO;
-};
-
-// Built-in tables and the run-wide alteration counters: set at the start of a
+// The option changes with the classic run's own tables: set at the start of a
 // run, changed only by option records, kept for the rest of the run.
-struct RunTables {
+struct RunTables : core::OptionChanges {
     Keyed<std::int32_t, kInputSpecies> INSP;
-    std::int32_t NANAL = kBuiltInExpressions;
-    Keyed<std::int32_t, kMaxExpressions> ANLIST;
-    Keyed2<double, 6, kReactions> COEF;
-    std::int32_t NDHALT = 0;
-    Keyed<std::int32_t, kMaxAlterations> DHALT;
-    std::int32_t NLKALT = 0;
-    Keyed<std::int32_t, kMaxAlterations> LKALT;
     std::int32_t IDLDONE = 0;
     // Changes made by option records so far in this run: equal counts mean
     // equal tables, so a run that keeps copies of them knows when to refresh one.
     std::int64_t EDITS = 0;
 };
 
-// Physical constants, set by the preparation of every sample.
-struct Constants {
-    double LN10 = 0, RGAS = 0, FARAD = 0;
-};
-
-// The sample as read from its records (reset per sample).
-struct Sample {
+// The sample as read from its records (reset per sample): the water, plus
+// what only the records and the report know.
+struct Sample : core::Water {
     layout::Text<80> TITLE;
-    double TEMP = 0, PH = 0, EH = 0, EHCAL = 0, ZOBELL = 0, DENS = 0, DOX = 0;
     std::int32_t FLAG = 0;  // units code as read
-    std::int32_t CORALK = 0, PECALC = 0, ERRCHK = 0, IDAVES = 0;
     Keyed<std::int32_t, 4> IDEL;
-    std::int32_t NSREST = 0;
-    Keyed<std::int32_t, kMaxSpeciesRestriction> SREST;
-    std::int32_t NMREST = 0;
-    Keyed<std::int32_t, kMaxReactionRestriction> MREST;
-    Keyed<double, 5> CONVCR;
     Keyed<double, kSpecies> CONCIN;
 };
 
-// Every entry minus infinity: ten to it is 0.
-template <int N>
-constexpr Keyed<double, N> minusInfinity() {
-    Keyed<double, N> k;
-    for (double& x : k.v) x = -std::numeric_limits<double>::infinity();
-    return k;
-}
-
-// Derived from the sample by the preparation (reset per sample).
-struct Derived {
-    double TK = 0;
-    Keyed<double, kReactions> LOGKT;
-    // The log K that KT is ten to: LOGKT where it lay in range, else an
-    // earlier sample's (minus infinity, K = 0, before any). The first step of a
-    // sample sets it; the second raises KT from it.
-    Keyed<double, kReactions> KTLOG = minusInfinity<kReactions>();
-    Keyed<double, kReactions> KT;
-    Keyed<std::int32_t, kReactions> KRANGE;
-    double KW = 0;
-    Keyed<double, kSpecies> ANALM;
-    Keyed<double, kSpecies> LOGM;
-    Keyed<double, kSpecies> MGL;
-    double TDSPPM = 0, TDS = 0;
-    double EPMCAT = 0, EPMAN = 0;
-    double DHAA = 0, DHBB = 0;
-    double PEEH = 100;
-};
-
-// State and results of the speciation iteration (per sample).
-struct Speciation {
-    Keyed<double, kSpecies> M;
-    Keyed<double, kSpecies> ACT;
-    Keyed<double, kSpecies> GAMMA;
-    double AH2O = 1, LAH2O = 0, MU = 0;
-    double AE = 0, AHINV = 0;
-    double PE = 100, PES = 100, PEDOX = 100, PESATO = 100;
-    double ALKIN = 0;
-    ByTotal<double> TOT;
-    double LOGACH4 = 0;
-    Keyed<double, 5> RESID;
-    std::int32_t ITER = 0;
-    std::int32_t NOCONV = 1;
-};
+// The constants at the sample temperature (reset per sample).
+struct Derived : core::Constants {};
 
 struct ReportState;
 

@@ -8,7 +8,7 @@
 
 #include "tests/common/model_fixtures.h"
 #include "zelkor/thermo/equilibrium_constants.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/run/prep.h"
 

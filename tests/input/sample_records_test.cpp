@@ -98,14 +98,14 @@ TEST_F(Records, EarlierSampleValuesAreReset) {
     s.sample.CONCIN(17) = 5;
     s.sp.M(3) = 1;
     s.sp.ACT(3) = 1;
-    s.derived.LOGM(3) = -1;
+    s.sample.LOGM(3) = -1;
     s.report.DISREGARDED = 1;
     s.sp.PES = 3;
     run(parameterRecord(25, 7, spine::kQuiet) + zeros() + zeros() + spine::endRecord());
     EXPECT_EQ(s.sample.CONCIN(17), 0);
     EXPECT_EQ(s.sp.M(3), 0);
     EXPECT_EQ(s.sp.ACT(3), 0);
-    EXPECT_EQ(s.derived.LOGM(3), 0);
+    EXPECT_EQ(s.sample.LOGM(3), 0);
     EXPECT_EQ(s.report.DISREGARDED, 0);
     EXPECT_EQ(s.sp.PES, 100);
     EXPECT_EQ(s.sp.PEDOX, 100);

@@ -41,14 +41,14 @@ TEST(UnitCascade, EveryVolumeAndMassUnitReachesTheSameMolalityRule) {
         s.sample.CONCIN(c.species) = c.given;
         zelkor::convertUnits(s);
         ASSERT_EQ(s.ISKIP, 0);
-        EXPECT_NEAR(s.derived.TDSPPM, c.ppm, 1e-9);
+        EXPECT_NEAR(s.sample.TDSPPM, c.ppm, 1e-9);
         const double w = 1 - 1e-6 * c.ppm;
         const double m = c.ppm / (1000 * s.db.GFW(c.species)) / w;
         EXPECT_NEAR(s.sp.M(c.species), m, m * 1e-12);
-        EXPECT_NEAR(s.derived.LOGM(c.species), std::log10(m), 1e-12);
-        EXPECT_NEAR(s.derived.MGL(c.species), c.dens * c.ppm, 1e-9);
+        EXPECT_NEAR(s.sample.LOGM(c.species), std::log10(m), 1e-12);
+        EXPECT_NEAR(s.sample.MGL(c.species), c.dens * c.ppm, 1e-9);
         // Species not analysed keep a zero log.
-        EXPECT_EQ(s.derived.LOGM(1 + (c.species == 1)), 0.0);
+        EXPECT_EQ(s.sample.LOGM(1 + (c.species == 1)), 0.0);
     }
 }
 
@@ -71,10 +71,10 @@ TEST(UnitCascade, MolePerKgKeepsTheMolalitiesAndIgnoresTheDensity) {
     EXPECT_EQ(s.sp.M(3), 0.1);
     // X = 22.9898 * 0.1 * 1000 = 2298.98 ppm at W = 1.
     // Pass 2: T = X (1 - 1E-6 X) = 2293.694691; pass 3: T = X (1 - 1E-6 * 2293.694691) = 2293.706842.
-    EXPECT_NEAR(s.derived.TDSPPM, 2293.706842, 1e-5);
+    EXPECT_NEAR(s.sample.TDSPPM, 2293.706842, 1e-5);
     // MGL = X (1 - 1E-6 * TDSPPM) = 2293.706814 (ppm: no density).
-    EXPECT_NEAR(s.derived.MGL(3), 2293.706814, 1e-5);
-    EXPECT_NEAR(s.derived.LOGM(3), -1.0, 1e-15);
+    EXPECT_NEAR(s.sample.MGL(3), 2293.706814, 1e-5);
+    EXPECT_NEAR(s.sample.LOGM(3), -1.0, 1e-15);
 }
 
 TEST(UnitCascade, OnlyInputSpeciesAreConverted) {
@@ -87,8 +87,8 @@ TEST(UnitCascade, OnlyInputSpeciesAreConverted) {
     zelkor::formTotals(s);
     EXPECT_EQ(s.sample.CONCIN(86), 50.0);
     EXPECT_EQ(s.sp.M(86), 0.0);
-    EXPECT_NEAR(s.derived.TDSPPM, 35.453, 1e-12);
-    EXPECT_NEAR(s.derived.TDS, 35.453, 1e-12);
+    EXPECT_NEAR(s.sample.TDSPPM, 35.453, 1e-12);
+    EXPECT_NEAR(s.sample.TDS, 35.453, 1e-12);
 }
 
 TEST(UnitCascade, UnknownUnitsRejectTheSampleWithItsMessage) {
@@ -174,12 +174,12 @@ TEST(Totals, ChargeSumsInMilliequivalentsPerKgOfSolution) {
     s.sample.CONCIN(35) = 0.001;  // silica counts on neither side
     zelkor::convertUnits(s);
     zelkor::formTotals(s);
-    const double w = 1 - f32(0.000001) * s.derived.TDSPPM;
-    EXPECT_NEAR(s.derived.EPMCAT, 2 * 0.001 * w * 1000, 1e-12);
-    EXPECT_NEAR(s.derived.EPMAN, (2 * 0.0005 + 0.002) * w * 1000, 1e-12);
-    EXPECT_EQ(s.derived.ANALM(1), s.sp.M(1));
+    const double w = 1 - f32(0.000001) * s.sample.TDSPPM;
+    EXPECT_NEAR(s.sample.EPMCAT, 2 * 0.001 * w * 1000, 1e-12);
+    EXPECT_NEAR(s.sample.EPMAN, (2 * 0.0005 + 0.002) * w * 1000, 1e-12);
+    EXPECT_EQ(s.sample.ANALM(1), s.sp.M(1));
     // TDS = sum of the ppm values: 40.08 + 70.906 + 48.031 + 60.085 mg, times W.
-    EXPECT_NEAR(s.derived.TDS, (40.08 + 70.906 + 48.031 + 60.085) * w, 1e-9);
+    EXPECT_NEAR(s.sample.TDS, (40.08 + 70.906 + 48.031 + 60.085) * w, 1e-9);
 }
 
 TEST(Totals, AllZeroConcentrationsGiveZeroSums) {
@@ -187,10 +187,10 @@ TEST(Totals, AllZeroConcentrationsGiveZeroSums) {
     t.s.sample.FLAG = 2;
     zelkor::convertUnits(t.s);
     zelkor::formTotals(t.s);
-    EXPECT_EQ(t.s.derived.TDS, 0.0);
-    EXPECT_EQ(t.s.derived.EPMCAT, 0.0);
-    EXPECT_EQ(t.s.derived.EPMAN, 0.0);
-    for (int k : speciation_test::kInputKeys) EXPECT_EQ(t.s.derived.LOGM(k), 0.0);
+    EXPECT_EQ(t.s.sample.TDS, 0.0);
+    EXPECT_EQ(t.s.sample.EPMCAT, 0.0);
+    EXPECT_EQ(t.s.sample.EPMAN, 0.0);
+    for (int k : speciation_test::kInputKeys) EXPECT_EQ(t.s.sample.LOGM(k), 0.0);
 }
 
 }  // namespace

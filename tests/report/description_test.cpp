@@ -42,7 +42,7 @@ TEST_F(Description, AlkalinitiesWeighTheirSpecies) {
 // 100 meq of water, times 1 - 1E-6 * 1000 = 99.90 of solution.
 TEST_F(Description, ComputedSumsAreConvertedButNotTheBalance) {
     species(1, "CA", 2, 40.08, 0.05, 0.05);
-    s.derived.TDSPPM = 1000;
+    s.sample.TDSPPM = 1000;
     zelkor::print(s);
     EXPECT_EQ(lineStarting(" EPMCAT"), " EPMCAT      .00     99.90        .000         PCO2=  0.000000E+00");
     EXPECT_EQ(lineStarting(" ELECT"), " ELECT   =  1.000E+02 MEQ");

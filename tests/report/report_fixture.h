@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "layout/io.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 #include "zelkor/run_state.h"
 #include "tests/common/program_run.h"
 
@@ -67,13 +67,13 @@ protected:
         species(7, "HCO3", -1, 61.017, 0.002, 0.0018, 0.9);
         species(86, "H2CO3", 0, 62.025, 0.001, 0.001, 1.0);
         s.sp.ACT(71) = 1.5e-10;  // methane
-        for (int k : {1, 3, 5, 6, 7}) s.derived.ANALM(k) = s.sp.M(k);
-        s.derived.EPMCAT = 4.10;
-        s.derived.EPMAN = 2.95;
-        s.derived.TDS = 123.4;
+        for (int k : {1, 3, 5, 6, 7}) s.sample.ANALM(k) = s.sp.M(k);
+        s.sample.EPMCAT = 4.10;
+        s.sample.EPMAN = 2.95;
+        s.sample.TDS = 123.4;
         s.sample.PH = 7.5;
         s.sample.EH = 0.5;
-        s.sample.PECALC = 1;
+        s.sample.PECALC = zelkor::PeSource::Eh;
         s.sp.AH2O = 0.9995;
         s.sp.LAH2O = -0.0002;
         s.sp.PE = 8.456;

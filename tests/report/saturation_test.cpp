@@ -144,7 +144,7 @@ TEST_F(Saturation, PeRangeOfTheRedoxReactions) {
 TEST_F(Saturation, OutOfRangePeWarnsOnlyWithAPeSource) {
     unitActivities();
     s.sp.PE = 25;
-    s.sample.PECALC = 1;
+    s.sample.PECALC = zelkor::PeSource::Eh;
     zelkor::sat(s);
     EXPECT_EQ(s.report.DISREGARDED, 1);
     EXPECT_EQ(tableKeys(),
@@ -168,7 +168,7 @@ TEST_F(Saturation, OutOfRangePeWarnsOnlyWithAPeSource) {
     // Without a pe source the same reactions go silently.
     report.clear();
     s.report.DISREGARDED = 0;
-    s.sample.PECALC = 0;
+    s.sample.PECALC = zelkor::PeSource::None;
     s.sp.PE = 100;
     zelkor::sat(s);
     EXPECT_EQ(s.report.DISREGARDED, 1);
@@ -179,7 +179,7 @@ TEST_F(Saturation, OutOfRangePeWarnsOnlyWithAPeSource) {
 TEST_F(Saturation, WarningIgnoresTheRestrictionList) {
     unitActivities();
     s.sp.PE = -25;
-    s.sample.PECALC = 4;
+    s.sample.PECALC = zelkor::PeSource::SulfateSulfide;
     s.sample.NMREST = 1;
     s.sample.MREST(1) = 18;
     zelkor::sat(s);

@@ -76,7 +76,7 @@ TEST_F(SpeciesDistribution, LineValuesAndConcentrationPerKilogramOfSolution) {
     // the float 1E-6 is 9.99999997475E-7, so 1 - 1E-6 * 1E6 = 2.524757E-9
     // and 48.03 mg/kg becomes 1.2126E-07.
     report.clear();
-    s.derived.TDSPPM = 1.0E6;
+    s.sample.TDSPPM = 1.0E6;
     zelkor::writeSpeciesDistribution(s);
     EXPECT_EQ(lineStarting("   6"), "   6 SO4      -2  1.2126E-07  5.0000E-04  3.0000E-04  -3.523  6.0000E-01");
 }

@@ -62,7 +62,7 @@ class CoefficientsAtMu001 : public testing::Test {
 protected:
     void compute(int idaves) {
         auto& s = t.s;
-        s.sample.IDAVES = idaves;
+        s.sample.IDAVES = static_cast<zelkor::ActivityEquation>(idaves);
         s.derived.DHAA = 0.5;
         s.derived.DHBB = 0.33;
         s.sp.M(3) = 0.01;

@@ -277,7 +277,7 @@ TEST(Carbonate, AlkalinityOptions) {
         Sample t;
         fillPartners(t);
         auto& sp = t.s.sp;
-        t.s.sample.CORALK = c.coralk;
+        t.s.sample.CORALK = static_cast<zelkor::Alkalinity>(c.coralk);
         sp.ALKIN = 2e-3;
         sp.M(27) = c.m27;
         sp.M(64) = c.m64;
@@ -298,7 +298,7 @@ TEST(Carbonate, TotalCarbonAndBicarbonateRatio) {
     fillPartners(t);
     auto& sp = t.s.sp;
     const auto& K = t.s.derived.KT;
-    t.s.sample.CORALK = 2;
+    t.s.sample.CORALK = zelkor::Alkalinity::TotalCarbon;
     sp.ALKIN = 2e-3;
     zelkor::carbonateBalance(t.s);
     const auto sums = zelkor::massBalanceSums(t.s);

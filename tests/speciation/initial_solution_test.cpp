@@ -37,10 +37,10 @@ TEST(EhToPe, CorrectionOfTheCalomelReading) {
         t.s.sample.EH = c.eh;
         t.s.sample.EHCAL = c.ehcal;
         t.s.sample.ZOBELL = c.zobell;
-        t.s.sample.PECALC = 1;
+        t.s.sample.PECALC = zelkor::PeSource::Eh;
         EXPECT_FALSE(zelkor::ehToPe(t.s));
         EXPECT_NEAR(t.s.sample.EH, c.expectEh, 1e-7);
-        EXPECT_NEAR(t.s.derived.PEEH, c.expectEh * kPePerVolt25, 1e-6 * std::fabs(c.expectEh * kPePerVolt25));
+        EXPECT_NEAR(t.s.sample.PEEH, c.expectEh * kPePerVolt25, 1e-6 * std::fabs(c.expectEh * kPePerVolt25));
     }
 }
 
@@ -55,9 +55,9 @@ TEST(EhToPe, CalomelCorrectionFollowsTheTemperature) {
 
 TEST(EhToPe, NoEhGivesPe100AndPeehMarksItMissing) {
     Sample t;
-    t.s.sample.PECALC = 1;
+    t.s.sample.PECALC = zelkor::PeSource::Eh;
     zelkor::settleRedoxAndCheck(t.s);
-    EXPECT_EQ(t.s.derived.PEEH, 100.0);
+    EXPECT_EQ(t.s.sample.PEEH, 100.0);
     EXPECT_EQ(t.s.sp.PE, 100.0);
     EXPECT_EQ(t.s.sample.EH, 99.0);
 }
@@ -68,7 +68,7 @@ TEST(EhToPe, IronOrManganeseWithoutRedoxSetsPeZeroWithOneWarning) {
         "     INFORMATION, PE HAS BEEN SET TO ZERO\n\n";
     for (int which : {8, 101, 0}) {
         Sample t;
-        t.s.sample.PECALC = 0;
+        t.s.sample.PECALC = zelkor::PeSource::None;
         t.s.sp.M(8) = 1e-5;
         t.s.sp.M(101) = 1e-6;
         if (which == 8) t.s.sp.M(101) = 0;
@@ -80,7 +80,7 @@ TEST(EhToPe, IronOrManganeseWithoutRedoxSetsPeZeroWithOneWarning) {
         EXPECT_EQ(r.find("SET TO ZERO", std::string(kWarning).size()), std::string::npos);
     }
     Sample none;
-    none.s.sample.PECALC = 0;
+    none.s.sample.PECALC = zelkor::PeSource::None;
     zelkor::settleRedoxAndCheck(none.s);
     EXPECT_EQ(none.s.sp.PE, 100.0);
     EXPECT_EQ(none.report.text().find("SET TO ZERO"), std::string::npos);
@@ -91,13 +91,13 @@ TEST(EhToPe, ComputedSourcesStartFromNoPe) {
     for (int pecalc : {2, 3, 4, 7}) {
         Sample t;
         t.s.sp.PE = 3.25;
-        t.s.sample.PECALC = pecalc;
+        t.s.sample.PECALC = static_cast<zelkor::PeSource>(pecalc);
         t.s.sample.EH = 0.3;
         zelkor::settleRedoxAndCheck(t.s);
         EXPECT_EQ(t.s.sp.PE, 100.0) << pecalc;
     }
     Sample fromEh;
-    fromEh.s.sample.PECALC = 1;
+    fromEh.s.sample.PECALC = zelkor::PeSource::Eh;
     fromEh.s.sample.EH = 0.3;
     zelkor::settleRedoxAndCheck(fromEh.s);
     EXPECT_NEAR(fromEh.s.sp.PE, 0.3 * kPePerVolt25, 1e-5);
@@ -124,8 +124,8 @@ TEST(DataChecks, PhRangeAndChargeBalance) {
         SCOPED_TRACE(testing::Message() << "pH " << c.ph << " cations " << c.epmcat << " anions " << c.epman);
         Sample t;
         t.s.sample.PH = c.ph;
-        t.s.derived.EPMCAT = c.epmcat;
-        t.s.derived.EPMAN = c.epman;
+        t.s.sample.EPMCAT = c.epmcat;
+        t.s.sample.EPMAN = c.epman;
         t.s.sample.ERRCHK = c.errchk;
         zelkor::settleRedoxAndCheck(t.s);
         EXPECT_EQ(t.s.ISKIP, c.rejected ? 1 : 0);
@@ -141,13 +141,13 @@ TEST(DataChecks, PhRangeAndChargeBalance) {
 TEST(DataChecks, BalanceThresholdIsThirtyPercent) {
     // 100 * 3 / 10 = 30 exactly passes; 100 * 3.1 / 10.1 = 30.7 fails.
     Sample pass;
-    pass.s.derived.EPMCAT = 6;
-    pass.s.derived.EPMAN = 3;
+    pass.s.sample.EPMCAT = 6;
+    pass.s.sample.EPMAN = 3;
     zelkor::settleRedoxAndCheck(pass.s);
     EXPECT_EQ(pass.s.ISKIP, 0);
     Sample fail;
-    fail.s.derived.EPMCAT = 6.1;
-    fail.s.derived.EPMAN = 3;
+    fail.s.sample.EPMCAT = 6.1;
+    fail.s.sample.EPMAN = 3;
     zelkor::settleRedoxAndCheck(fail.s);
     EXPECT_EQ(fail.s.ISKIP, 1);
 }
@@ -162,7 +162,7 @@ TEST(InitialSolutionReport, BlocksCharacterForCharacter) {
     s.db.NSPEC(3).set("NA");
     s.db.NSPEC(5).set("CL");
     s.sample.FLAG = 4;
-    s.sample.PECALC = 1;
+    s.sample.PECALC = zelkor::PeSource::Eh;
     s.sample.EHCAL = 0.2;
     s.sample.CONCIN(3) = 0.001;
     s.sample.CONCIN(5) = 0.001;

@@ -62,7 +62,7 @@ TEST(StartingEstimates, TotalCarbon) {
     auto& sp = t.s.sp;
     t.setK(69, 10.33);
     t.setK(36, 6.35);
-    t.s.sample.CORALK = 2;
+    t.s.sample.CORALK = zelkor::Alkalinity::TotalCarbon;
     t.s.sample.PH = 6.35;
     sp.M(7) = 1e-3;
     zelkor::set(t.s);
@@ -114,7 +114,7 @@ protected:
         t.setK(69, 10.33);
         t.setK(134, kLogK);
         s.sample.FLAG = 4;
-        s.sample.PECALC = 0;
+        s.sample.PECALC = zelkor::PeSource::None;
         s.sample.CONCIN(3) = kTotal;
         s.sample.CONCIN(5) = kTotal;
         t.prepare();
@@ -196,7 +196,7 @@ TEST(BicarbonateWater, ConvergesToTheHandSolution) {
     t.setK(36, 6.35);
     s.sample.PH = 8.3;
     s.sample.FLAG = 4;
-    s.sample.CORALK = 1;
+    s.sample.CORALK = zelkor::Alkalinity::NoCorrection;
     s.sample.CONCIN(3) = 2e-3;
     s.sample.CONCIN(7) = 2e-3;
     t.prepare();
@@ -252,7 +252,7 @@ TEST(ElectronActivity, PeSetToZeroForIronGivesElectronActivityOne) {
     Sample t;
     auto& s = t.s;
     t.setK(69, 10.33);
-    s.sample.PECALC = 0;
+    s.sample.PECALC = zelkor::PeSource::None;
     s.sample.FLAG = 4;
     s.sample.CONCIN(8) = 1e-5;
     s.sample.CONCIN(5) = 2e-5;
@@ -268,7 +268,7 @@ TEST(ElectronActivity, SulfideSourceWithoutSulfideKeepsNoPe) {
     auto& s = t.s;
     t.setK(69, 10.33);
     s.sp.PE = 4.5;  // left by an earlier sample
-    s.sample.PECALC = 4;
+    s.sample.PECALC = zelkor::PeSource::SulfateSulfide;
     s.sample.FLAG = 4;
     s.sample.CONCIN(6) = 1e-3;
     s.sample.CONCIN(1) = 1e-3;
@@ -290,7 +290,7 @@ TEST(ElectronActivity, DissolvedOxygenSources) {
         t.setK(69, 10.33);
         t.setK(152, -20.78);
         t.setK(137, -19.0);
-        s.sample.PECALC = pecalc;
+        s.sample.PECALC = static_cast<zelkor::PeSource>(pecalc);
         s.sample.DOX = 8;
         s.sample.FLAG = 4;
         s.sample.CONCIN(3) = 1e-3;
@@ -350,7 +350,7 @@ TEST(ExtremePe, NoNonFiniteValuesLeaveTheIteration) {
         for (int r = 1; r <= 193; ++r) t.setK(r, (r % 9) - 3.0);
         t.setK(153, -14);
         t.setK(69, 10.33);
-        s.sample.PECALC = 1;
+        s.sample.PECALC = zelkor::PeSource::Eh;
         s.sample.EH = eh;
         s.sample.FLAG = 4;
         s.sample.CONCIN(8) = 1e-4;

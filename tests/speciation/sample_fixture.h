@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "layout/io.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/run/prep.h"
 #include "zelkor/run_state.h"
@@ -57,7 +57,7 @@ struct Sample {
         s.sample.EH = 99;
         s.sample.EHCAL = 99;
         s.sample.ZOBELL = 99;
-        s.sample.CORALK = 1;
+        s.sample.CORALK = zelkor::Alkalinity::NoCorrection;
         s.sp.PES = s.sp.PEDOX = s.sp.PESATO = 100;
         s.files.report = &report;
         s.files.console = &console;

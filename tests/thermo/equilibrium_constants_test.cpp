@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "tests/common/model_fixtures.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 
 namespace {
 

@@ -51,9 +51,9 @@ Description describe(const RunState& s) {
     const Speciation& sp = s.sp;
     Description d;
     d.waterActivity = sp.AH2O;
-    d.epmcatAnalytical = s.derived.EPMCAT;
+    d.epmcatAnalytical = s.sample.EPMCAT;
     d.epmcatComputed = v.EPMCATC;
-    d.epmanAnalytical = s.derived.EPMAN;
+    d.epmanAnalytical = s.sample.EPMAN;
     d.epmanComputed = v.EPMANC;
     d.ph = s.sample.PH;
     d.temperature = s.sample.TEMP;
@@ -64,7 +64,7 @@ Description describe(const RunState& s) {
     d.pch4 = sp.ACT(71);
     d.co2Total = v.CO2TOT;
     d.ionicStrength = sp.MU;
-    d.tds = s.derived.TDS;
+    d.tds = s.sample.TDS;
     d.totalAlkalinity = v.TOTALK;
     d.carbonateAlkalinity = v.CARBALK;
     d.electricalBalance = v.ELECT;
@@ -138,7 +138,7 @@ std::vector<Total> inputTotals(const RunState& s) {
     for (int k = 1; k <= kInputSpecies; ++k) {
         const int i = s.tables.INSP(k);
         if (!(s.sample.CONCIN(i) > 0)) continue;
-        out.push_back({i, name(s.db.NSPEC(i)), s.db.Z(i), s.derived.ANALM(i), s.derived.LOGM(i), s.derived.MGL(i),
+        out.push_back({i, name(s.db.NSPEC(i)), s.db.Z(i), s.sample.ANALM(i), s.sample.LOGM(i), s.sample.MGL(i),
                        s.db.GFW(i)});
     }
     return out;

@@ -9,8 +9,8 @@ bool passesDataChecks(const RunState& s) {
     if (s.sample.ERRCHK == 1) return true;
     const double ph = s.sample.PH;
     if (ph < 3 || ph > 11) return false;
-    const double cat = s.derived.EPMCAT;
-    const double an = s.derived.EPMAN;
+    const double cat = s.sample.EPMCAT;
+    const double an = s.sample.EPMAN;
     const double balance = 100 * (cat - an) / (cat + an + 1);
     return !(std::fabs(balance) > 30);
 }

@@ -11,7 +11,7 @@
 #include "layout/layout.h"
 #include "zelkor/report/opening_blocks.h"
 #include "zelkor/thermo/equilibrium_constants.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 #include "zelkor/input/input_warnings.h"
 #include "zelkor/input/option_records.h"
 #include "zelkor/input/sample_input.h"
@@ -31,7 +31,7 @@ void resetSample(RunState& s) {
     s.sample.CONCIN.fill(0);
     s.sp.ACT.fill(0);
     s.sp.M.fill(0);
-    s.derived.LOGM.fill(0);
+    s.sample.LOGM.fill(0);
     s.report.DISREGARDED = 0;
     s.report.LOGACTSET.fill(0);
 }
@@ -67,11 +67,11 @@ void takeParameters(Sample& x, const input_format::ParameterRecord<double>& p) {
     x.DENS = p.density;
     x.DOX = p.dissolvedOxygen;
     x.FLAG = p.units;
-    x.CORALK = p.alkalinity;
-    x.PECALC = p.peSource;
+    x.CORALK = static_cast<Alkalinity>(p.alkalinity);
+    x.PECALC = static_cast<PeSource>(p.peSource);
     x.ERRCHK = p.errorCheckOff;
     for (int i = 1; i <= 4; ++i) x.IDEL(i) = p.sections[i - 1];
-    x.IDAVES = p.activity;
+    x.IDAVES = static_cast<ActivityEquation>(p.activity);
     x.NSREST = p.speciesCount;
     x.NMREST = p.mineralCount;
 }

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "layout/layout.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/report/report_layouts.h"
 
@@ -22,7 +22,7 @@ double chargeMagnitude(const RunState& s, int species) {
 double waterFraction(double ppm) { return 1 - f32(0.000001) * ppm; }
 
 void setLogM(RunState& s, int species) {
-    if (s.sp.M(species) > 0) s.derived.LOGM(species) = std::log10(s.sp.M(species));
+    if (s.sp.M(species) > 0) s.sample.LOGM(species) = std::log10(s.sp.M(species));
 }
 
 template <class... Items>
@@ -84,7 +84,7 @@ void convertUnits(RunState& s) {
     if (code == kPpm) {
         double tds = 0;
         for (int k = 1; k <= kInputSpecies; ++k) tds += c(insp(k));
-        s.derived.TDSPPM = tds;
+        s.sample.TDSPPM = tds;
         const double w = waterFraction(tds);
         // No water left to hold the solutes: every molality would be negative or infinite.
         if (!(w > 0)) {
@@ -95,7 +95,7 @@ void convertUnits(RunState& s) {
             const int i = insp(k);
             s.sp.M(i) = c(i) / (1000 * s.db.GFW(i)) / w;
             setLogM(s, i);
-            s.derived.MGL(i) = s.sample.DENS * c(i);
+            s.sample.MGL(i) = s.sample.DENS * c(i);
         }
         return;
     }
@@ -112,18 +112,18 @@ void convertUnits(RunState& s) {
         }
         t = sum;
     }
-    s.derived.TDSPPM = t;
+    s.sample.TDSPPM = t;
     const double w = waterFraction(t);
     for (int k = 1; k <= kInputSpecies; ++k) {
         const int i = insp(k);
         // No density enters: MGL holds ppm for these units.
-        s.derived.MGL(i) = s.db.GFW(i) * s.sp.M(i) * 1000 * w;
+        s.sample.MGL(i) = s.db.GFW(i) * s.sp.M(i) * 1000 * w;
         setLogM(s, i);
     }
 }
 
 void formTotals(RunState& s) {
-    auto& d = s.derived;
+    auto& d = s.sample;
     const double w = waterFraction(d.TDSPPM);
     d.TDS = 0;
     d.EPMCAT = 0;

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "layout/compiled.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 #include "zelkor/report/converged_report.h"
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_layouts.h"
@@ -99,8 +99,8 @@ SolutionDescription describeSolution(const RunState& s) {
     }
     // Per kilogram of solution for the two sums; ELECT stays per kilogram of water.
     v.ELECT = 1000 * ELECT;
-    v.EPMANC = (1 - f32(1.0E-6) * d.TDSPPM) * 1000 * EPMANC;
-    v.EPMCATC = (1 - f32(1.0E-6) * d.TDSPPM) * 1000 * EPMCATC;
+    v.EPMANC = (1 - f32(1.0E-6) * s.sample.TDSPPM) * 1000 * EPMANC;
+    v.EPMCATC = (1 - f32(1.0E-6) * s.sample.TDSPPM) * 1000 * EPMCATC;
 
     v.CO2TOT = totalCarbonate(s);
     v.PCO2 = 0.0;
@@ -134,9 +134,9 @@ void writeDescription(RunState& s) {
     layout::write(out, kTitle, sample.TITLE);
     layout::write(out, kSkip);
     layout::write(out, kSkip);
-    layout::write(out, kBlock, sp.AH2O, d.EPMCAT, v.EPMCATC, sample.PH, v.PCO2, d.EPMAN, v.EPMANC, v.LOGPCO2,
+    layout::write(out, kBlock, sp.AH2O, sample.EPMCAT, v.EPMCATC, sample.PH, v.PCO2, sample.EPMAN, v.EPMANC, v.LOGPCO2,
                   sp.ACT(species::O2), sample.EH, sp.PE, sample.TEMP, sp.ACT(species::CH4), sp.PES, v.CO2TOT, sp.PEDOX,
-                  sample.DENS, sp.PESATO, sp.MU, d.TDS, v.TOTALK, v.CARBALK, v.ELECT);
+                  sample.DENS, sp.PESATO, sp.MU, sample.TDS, v.TOTALK, v.CARBALK, v.ELECT);
     layout::write(out, kPeLine, sp.PE, v.EQEH);
 }
 

@@ -17,7 +17,7 @@ void writeInitialSolution(RunState& s, layout::Sink& out) {
     static constexpr layout::Compiled<report_layouts::kConditions> kConditions;
     layout::write(out, twoBlank());
     layout::write(out, kHeading);
-    layout::write(out, kConditions, s.sample.TEMP, s.sample.PH, s.derived.EPMCAT, s.derived.EPMAN);
+    layout::write(out, kConditions, s.sample.TEMP, s.sample.PH, s.sample.EPMCAT, s.sample.EPMAN);
 }
 
 void writeRedox(RunState& s, layout::Sink& out) {
@@ -28,8 +28,8 @@ void writeRedox(RunState& s, layout::Sink& out) {
         "1X,'PE COMPUTED FROM CORRECTED EH = ',F7.3,/)">
         kRedox;
     const auto& smp = s.sample;
-    layout::write(out, kRedox, smp.DOX, smp.EHCAL, smp.ZOBELL, smp.FLAG, smp.CORALK, smp.PECALC, smp.IDAVES, smp.EH,
-                  s.derived.PEEH);
+    layout::write(out, kRedox, smp.DOX, smp.EHCAL, smp.ZOBELL, smp.FLAG, digit(smp.CORALK), digit(smp.PECALC), digit(smp.IDAVES), smp.EH,
+                  s.sample.PEEH);
 }
 
 void writeInputTotals(RunState& s, layout::Sink& out) {
@@ -44,7 +44,7 @@ void writeInputTotals(RunState& s, layout::Sink& out) {
     for (int k = 1; k <= kInputSpecies; ++k) {
         const int i = s.tables.INSP(k);
         if (!(s.sp.M(i) > 0)) continue;
-        layout::write(out, kLine, s.db.NSPEC(i), s.db.Z(i), s.sp.M(i), s.derived.LOGM(i), s.derived.MGL(i));
+        layout::write(out, kLine, s.db.NSPEC(i), s.db.Z(i), s.sp.M(i), s.sample.LOGM(i), s.sample.MGL(i));
     }
 }
 

@@ -1,7 +1,7 @@
 // Mole ratios: chloride against the major ions, analytical and computed, and
 // the log activity ratios of the stability diagrams.
 #include "layout/compiled.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_tables.h"
 
@@ -12,7 +12,7 @@ void raiseRatioSpecies(RunState& s) {
     for (int j = 1; j <= 8; ++j) {
         const int k = RATIOSPECIES[static_cast<std::size_t>(j - 1)];
         s.report.UNRAISEDM(j) = s.sp.M(k);
-        if (s.derived.ANALM(k) < floor) s.derived.ANALM(k) = floor;
+        if (s.sample.ANALM(k) < floor) s.sample.ANALM(k) = floor;
         if (s.sp.M(k) < floor) {
             s.sp.M(k) = floor;
             s.report.LOGACT(k) = -30.0;
@@ -32,7 +32,7 @@ void raiseRatioSpecies(RunState& s) {
 }
 
 MoleRatios moleRatios(const RunState& s) {
-    const Keyed<double, kSpecies>& ANALM = s.derived.ANALM;
+    const Keyed<double, kSpecies>& ANALM = s.sample.ANALM;
     const Keyed<double, kSpecies>& M = s.sp.M;
     const Keyed<double, kSpecies>& LOGACT = s.report.LOGACT;
     MoleRatios r;

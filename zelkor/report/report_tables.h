@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 
 namespace zelkor {
 

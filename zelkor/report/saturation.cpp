@@ -119,7 +119,7 @@ void sat(RunState& s) {
     }
 
     // Only when a pe source was chosen; a sample without one loses them silently.
-    if (s.report.DISREGARDED == 1 && s.sample.PECALC != 0) {
+    if (s.report.DISREGARDED == 1 && s.sample.PECALC != PeSource::None) {
         layout::write(out, kWarning);
         for (int r : REDOXPHASES) layout::write(out, kName, s.db.NREACT(r));
     }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "layout/compiled.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 #include "zelkor/report/report_parts.h"
 #include "zelkor/report/report_tables.h"
 #include "zelkor/report/report_layouts.h"
@@ -14,7 +14,7 @@ double listedLogActivity(double activity) { return activity > 0 ? std::log10(act
 
 double speciesPpm(const RunState& s, int k, double m) {
     if (m < MINMOL) return 0;
-    return s.db.GFW(k) * m * (1 - f32(1.0E-6) * s.derived.TDSPPM) * 1000;
+    return s.db.GFW(k) * m * (1 - f32(1.0E-6) * s.sample.TDSPPM) * 1000;
 }
 
 bool speciesListed(const RunState& s, int k, double m) {

@@ -34,7 +34,7 @@ void settleRedoxAndCheck(RunState& s) {
 
     if (ehToPe(s)) writePeSetToZero(out);
     writeInitialSolutionAndRedox(s, out);
-    if (s.sample.PECALC == 1) s.sp.PE = s.derived.PEEH;
+    if (s.sample.PECALC == PeSource::Eh) s.sp.PE = s.sample.PEEH;
     writeInputTotalsAndIterationHeading(s, out);
 
     if (!passesDataChecks(s)) {

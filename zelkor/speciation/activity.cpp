@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 #include "zelkor/speciation/iteration.h"
 
 namespace zelkor {
@@ -76,7 +76,7 @@ void activityCoefficients(RunState& s) {
         double L;
         if (z == 0) {
             L = f32(0.1) * mu;
-        } else if (s.sample.IDAVES == 1) {
+        } else if (s.sample.IDAVES == ActivityEquation::Davies) {
             L = -A * static_cast<double>(z * z) * (sq / (1 + sq) - f32(0.3) * mu);
         } else {
             L = debyeHueckelWithSize(A, B, sq, z, s.db.DHA(i));

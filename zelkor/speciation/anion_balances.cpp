@@ -60,13 +60,13 @@ void carbonateBalance(RunState& s) {
     const double C = ratioSum(b, R);
     const double g = sp.GAMMA(species::CO3);
 
-    if (s.sample.CORALK == 2) {
+    if (s.sample.CORALK == Alkalinity::TotalCarbon) {
         finishBalance(s, b, R, sp.TOT(Total::Carbonate) / (g * C + 1));
         return;
     }
-    if (s.sample.CORALK == 3) {
+    if (s.sample.CORALK == Alkalinity::CorrectionB) {
         sp.TOT(Total::Carbonate) = correctionB(s);
-    } else if (s.sample.CORALK != 1) {
+    } else if (s.sample.CORALK != Alkalinity::NoCorrection) {
         sp.TOT(Total::Carbonate) = correctionA(s);
     }
     if (sp.TOT(Total::Carbonate) < 0) sp.TOT(Total::Carbonate) = 0;

@@ -41,7 +41,7 @@ static_assert(multiplicitiesInRange(tables::kSulfate) && multiplicitiesInRange(t
 BalanceSums massBalanceSums(const RunState& s) {
     const auto& M = s.sp.M;
     BalanceSums out{};
-    if (s.sample.CORALK == 2) {
+    if (s.sample.CORALK == Alkalinity::TotalCarbon) {
         out.S[0] = M(species::CO3) + tableSum(s, tables::kCarbonate);
     } else {
         double alk = 0;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "format/sentinels.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 
 namespace zelkor {
 
@@ -32,16 +32,16 @@ bool ehToPe(RunState& s) {
         }
         if (smp.EHCAL < kNotGiven) smp.EH = smp.EHCAL + c;
     }
-    s.derived.PEEH = smp.EH / (k.RGAS * k.LN10 * s.derived.TK / k.FARAD);
+    s.sample.PEEH = smp.EH / (k.RGAS * k.LN10 * s.derived.TK / k.FARAD);
 
     // Every source starts from "no pe"; a value left by an earlier sample never carries over.
     s.sp.PE = kNoValue;
     bool warn = false;
-    if (smp.PECALC == 0 && (s.sp.M(species::FE) > 0 || s.sp.M(species::MN) > 0)) {
+    if (smp.PECALC == PeSource::None && (s.sp.M(species::FE) > 0 || s.sp.M(species::MN) > 0)) {
         s.sp.PE = 0;
         warn = true;
     }
-    if (smp.EH >= kNotGiven) s.derived.PEEH = kNoValue;
+    if (smp.EH >= kNotGiven) s.sample.PEEH = kNoValue;
     return warn;
 }
 
@@ -53,8 +53,8 @@ void peFromDissolvedOxygen(RunState& s) {
         sp.PEDOX = -(s.sample.PH + std::log10(s.derived.KT(reaction::DOX_PE)) + f32(0.5) * sp.LAH2O - o2);
         sp.PESATO = -(s.sample.PH + std::log10(s.derived.KT(reaction::SATO)) + f32(0.5) * sp.LAH2O - o2);
     }
-    if (s.sample.PECALC == 2) sp.PE = sp.PEDOX;
-    if (s.sample.PECALC == 3) sp.PE = sp.PESATO;
+    if (s.sample.PECALC == PeSource::Oxygen) sp.PE = sp.PEDOX;
+    if (s.sample.PECALC == PeSource::OxygenSato) sp.PE = sp.PESATO;
 }
 
 void peFromSulfide(RunState& s) {
@@ -62,7 +62,7 @@ void peFromSulfide(RunState& s) {
     if (!(sp.ACT(species::H2S) * sp.ACT(species::SO4) > 0)) return;
     sp.PES = f32(0.125) * s.derived.LOGKT(reaction::SO4_H2S) + f32(0.125) * std::log10(sp.ACT(species::SO4)) -
              f32(1.25) * s.sample.PH - f32(0.125) * std::log10(sp.ACT(species::H2S)) - f32(0.5) * sp.LAH2O;
-    if (s.sample.PECALC == 4) sp.PE = sp.PES;
+    if (s.sample.PECALC == PeSource::SulfateSulfide) sp.PE = sp.PES;
 }
 
 void electronActivity(RunState& s) {

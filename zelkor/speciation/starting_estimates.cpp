@@ -24,7 +24,7 @@ void startCarbonate(RunState& s) {
     auto& sp = s.sp;
     const auto& KT = s.derived.KT;
     const double H = sp.AHINV;
-    if (s.sample.CORALK != 2) {
+    if (s.sample.CORALK != Alkalinity::TotalCarbon) {
         const double r = 2 * H / (KT(reaction::HCO3) * sp.GAMMA(species::CO3));
         sp.M(species::HCO3) = sp.ALKIN / (sp.GAMMA(species::HCO3) * r + 1);
         sp.ACT(species::HCO3) = sp.GAMMA(species::HCO3) * sp.M(species::HCO3);
@@ -68,7 +68,7 @@ void set(RunState& s) {
 
     sp.ALKIN = 2 * sp.M(species::CO3) + sp.M(species::HCO3);
     sp.TOT(Total::Carbonate) = sp.ALKIN;
-    if (s.sample.CORALK == 2) sp.ALKIN = sp.M(species::CO3) + sp.M(species::HCO3) + sp.M(species::H2CO3);
+    if (s.sample.CORALK == Alkalinity::TotalCarbon) sp.ALKIN = sp.M(species::CO3) + sp.M(species::HCO3) + sp.M(species::H2CO3);
 
     for (const TotalSlot& t : kTotalSlots) sp.TOT(t.k) = sp.M(t.species);
     // These slots only carried the silica and boron inputs.

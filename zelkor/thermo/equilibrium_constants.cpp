@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "layout/layout.h"
-#include "zelkor/f32.h"
+#include "zelkor/core/f32.h"
 
 namespace zelkor {
 
