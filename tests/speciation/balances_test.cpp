@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "tests/speciation/sample_fixture.h"
-#include "zelkor/speciation/balances.h"
+#include "zelkor/run/classic_iteration.h"
+#include "zelkor/core/balances.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(CationBalance, OneLigandComplex) {
     sp.GAMMA(3) = 0.8;
     sp.AHINV = 1e7;
     sp.PE = 100;
-    zelkor::cationBalances(t.s);
+    zelkor::core::cationBalances(zelkor::inputsOf(t.s), t.s.sp);
     // R = 0.004 * 2 / 1.25 = 0.0064; M(3) = 0.01 / (1 + 0.8 * 0.0064)
     const double m3 = 0.01 / 1.00512;
     expectRel(sp.M(3), m3);
@@ -50,7 +51,7 @@ TEST(CationBalance, LigandPowersCountOnceTowardTheCation) {
     sp.GAMMA(53) = 0.5;
     sp.GAMMA(51) = 0.4;
     sp.PE = 100;
-    zelkor::cationBalances(t.s);
+    zelkor::core::cationBalances(zelkor::inputsOf(t.s), t.s.sp);
     const double m51 = 1e-5 / (1 + 0.4 * 3);
     expectRel(sp.M(51), m51);
     expectRel(sp.M(53), 2 * 0.4 * m51);
@@ -67,7 +68,7 @@ TEST(CationBalance, SulfideKeepsItsInputSlot) {
     sp.AHINV = 1e7;
     K(92) = 1e-7;   // R67 = H K92 = 1
     K(93) = 1e-13;  // R68 = K93 K92 H^2 = 1E-6
-    zelkor::sulfideBalance(t.s);
+    zelkor::core::sulfideBalance(zelkor::inputsOf(t.s), t.s.sp);
     const double m14 = 1e-4 / (2 + 1e-6);
     expectRel(sp.M(14), m14);
     expectRel(sp.M(67), m14);
@@ -87,7 +88,7 @@ TEST(RedoxGates, IronWithoutPeStaysFerrous) {
         sp.M(9) = 3e-6;
         sp.ACT(9) = 7.0;  // left as it is
         sp.PE = pe;
-        zelkor::ironBalance(t.s);
+        zelkor::core::ironBalance(zelkor::inputsOf(t.s), t.s.sp);
         EXPECT_EQ(sp.M(9), 0.0);
         EXPECT_EQ(sp.ACT(9), 7.0);
         EXPECT_EQ(sp.M(8), 1e-4);
@@ -110,7 +111,7 @@ TEST(RedoxGates, IronRunsThroughTheElectron) {
     K(1) = 1e-3;     // R9 = K1 / (0.5 * 0.01) = 0.2
     K(3) = 1e-9;     // R11 = w K3 H = 0.0099
     K(103) = 1e-16;  // R77 = (H w)^2 K103 / e = 0.9801
-    zelkor::ironBalance(t.s);
+    zelkor::core::ironBalance(zelkor::inputsOf(t.s), t.s.sp);
     const double m8 = 1e-4 / (1 + 0.6 * (0.2 + 0.0099 + 0.9801));
     expectRel(sp.M(8), m8);
     expectRel(sp.M(9), 0.2 * 0.6 * m8);
@@ -125,7 +126,7 @@ TEST(RedoxGates, ManganeseWithoutPeIsRemoved) {
     sp.TOT(Total::Manganese) = 1e-5;
     for (int k = 101; k <= 115; ++k) sp.M(k) = 1e-6;
     sp.ACT(101) = 5.0;
-    zelkor::manganeseBalance(t.s);
+    zelkor::core::manganeseBalance(zelkor::inputsOf(t.s), t.s.sp);
     for (int k = 101; k <= 113; ++k) EXPECT_EQ(sp.M(k), 0.0) << k;
     EXPECT_EQ(sp.M(114), 1e-6);  // strontium sulfate, not a manganese species
     EXPECT_EQ(sp.M(115), 0.0);
@@ -153,7 +154,7 @@ TEST(RedoxGates, ManganeseUsesMolalityTimesCoefficientAndLogKSpecies) {
     s.derived.LOGKT(168) = -60;   // x = -60 + 8 * 7 = -4: R112 = 1E-4
     s.derived.LOGKT(169) = -100;  // x = -44 < -38: R113 = 0
     s.derived.KT(171) = 1e-20;    // R115 = w^2 K / (a(64)^3 * 2) = 5
-    zelkor::manganeseBalance(t.s);
+    zelkor::core::manganeseBalance(zelkor::inputsOf(t.s), t.s.sp);
     const double m101 = 1e-5 / (1 + 0.09 + 1e-4 + 5);
     expectRel(sp.M(101), m101);
     expectRel(sp.M(103), 0.09 * m101);
@@ -187,14 +188,14 @@ struct AnionCase {
     const char* name;
     int sumIndex;  // S1..S5 counted from 0
     Total totalSlot;
-    void (*balance)(zelkor::RunState&);
+    void (*balance)(const zelkor::core::Inputs&, zelkor::core::Speciation&);
 };
 
 const AnionCase kAnionCases[] = {
-    {"sulfate", 1, Total::Sulfate, zelkor::sulfateBalance},
-    {"fluoride", 2, Total::Fluoride, zelkor::fluorideBalance},
-    {"phosphate", 3, Total::Phosphate, zelkor::phosphateBalance},
-    {"chloride", 4, Total::Chloride, zelkor::chlorideBalance},
+    {"sulfate", 1, Total::Sulfate, zelkor::core::sulfateBalance},
+    {"fluoride", 2, Total::Fluoride, zelkor::core::fluorideBalance},
+    {"phosphate", 3, Total::Phosphate, zelkor::core::phosphateBalance},
+    {"chloride", 4, Total::Chloride, zelkor::core::chlorideBalance},
 };
 
 TEST(AnionBalance, SolvedBalanceMatchesItsSum) {
@@ -203,8 +204,8 @@ TEST(AnionBalance, SolvedBalanceMatchesItsSum) {
         Sample t;
         fillPartners(t);
         t.s.sp.TOT(c.totalSlot) = 1e-3;
-        c.balance(t.s);
-        const auto sums = zelkor::massBalanceSums(t.s);
+        c.balance(zelkor::inputsOf(t.s), t.s.sp);
+        const auto sums = zelkor::core::massBalanceSums(zelkor::inputsOf(t.s), t.s.sp);
         expectRel(sums.S[c.sumIndex], 1e-3, 1e-12);
     }
 }
@@ -214,7 +215,7 @@ TEST(AnionBalance, ZeroTotalSkipsTheBalance) {
         Sample t;
         fillPartners(t);
         t.s.sp.M(6) = t.s.sp.M(62) = t.s.sp.M(45) = t.s.sp.M(5) = 4e-4;
-        c.balance(t.s);
+        c.balance(zelkor::inputsOf(t.s), t.s.sp);
         EXPECT_EQ(t.s.sp.M(6) + t.s.sp.M(62) + t.s.sp.M(45) + t.s.sp.M(5), 16e-4) << c.name;
     }
 }
@@ -226,7 +227,7 @@ TEST(AnionBalance, SulfateExtraFactors) {
     const auto& K = t.s.derived.KT;
     sp.TOT(Total::Sulfate) = 1e-3;
     const double aOld = sp.ACT(6);
-    zelkor::sulfateBalance(t.s);
+    zelkor::core::sulfateBalance(zelkor::inputsOf(t.s), t.s.sp);
     const double a6 = sp.ACT(6);
     expectRel(a6, 0.9 * sp.M(6));
     // ferric sulfate through the electron, the second sulfate with the old activity
@@ -244,8 +245,8 @@ TEST(AnionBalance, PhosphateFormsAndFluorideUnits) {
     sp.TOT(Total::Phosphate) = 1e-4;
     sp.TOT(Total::Fluoride) = 1e-4;
     const double fOld = sp.ACT(62);
-    zelkor::phosphateBalance(t.s);
-    zelkor::fluorideBalance(t.s);
+    zelkor::core::phosphateBalance(zelkor::inputsOf(t.s), t.s.sp);
+    zelkor::core::fluorideBalance(zelkor::inputsOf(t.s), t.s.sp);
     const double h = 1e-7;
     const double a45 = sp.ACT(45);
     // HPO4 form: times a(64) K(16); ferric rows through the electron.
@@ -281,10 +282,10 @@ TEST(Carbonate, AlkalinityOptions) {
         sp.ALKIN = 2e-3;
         sp.M(27) = c.m27;
         sp.M(64) = c.m64;
-        zelkor::carbonateBalance(t.s);
+        zelkor::core::carbonateBalance(zelkor::inputsOf(t.s), t.s.sp);
         EXPECT_NEAR(sp.TOT(Total::Carbonate), c.balanced, 1e-18);
         // Free carbonate counts two equivalents, each complex its factor.
-        const auto sums = zelkor::massBalanceSums(t.s);
+        const auto sums = zelkor::core::massBalanceSums(zelkor::inputsOf(t.s), t.s.sp);
         EXPECT_NEAR(sums.S[0], c.balanced, 1e-15);
         if (c.balanced == 0) {
             EXPECT_EQ(sp.M(18), 0.0);
@@ -300,8 +301,8 @@ TEST(Carbonate, TotalCarbonAndBicarbonateRatio) {
     const auto& K = t.s.derived.KT;
     t.s.sample.CORALK = zelkor::Alkalinity::TotalCarbon;
     sp.ALKIN = 2e-3;
-    zelkor::carbonateBalance(t.s);
-    const auto sums = zelkor::massBalanceSums(t.s);
+    zelkor::core::carbonateBalance(zelkor::inputsOf(t.s), t.s.sp);
+    const auto sums = zelkor::core::massBalanceSums(zelkor::inputsOf(t.s), t.s.sp);
     expectRel(sums.S[0], 2e-3);
     // HCO3 = CO3 * H+ * K(69) in activities.
     expectRel(sp.ACT(7), sp.ACT(18) * 1e-7 * K(69));
@@ -314,7 +315,7 @@ TEST(Carbonate, NoAlkalinitySkipsTheBalance) {
     fillPartners(t);
     t.s.sp.ALKIN = 0;
     t.s.sp.M(7) = 5e-4;
-    zelkor::carbonateBalance(t.s);
+    zelkor::core::carbonateBalance(zelkor::inputsOf(t.s), t.s.sp);
     EXPECT_EQ(t.s.sp.TOT(Total::Carbonate), 0.0);
     EXPECT_EQ(t.s.sp.M(7), 5e-4);
 }

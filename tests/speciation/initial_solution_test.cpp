@@ -7,7 +7,8 @@
 #include "tests/speciation/sample_fixture.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/run/prep.h"
-#include "zelkor/speciation/redox.h"
+#include "zelkor/run/classic_iteration.h"
+#include "zelkor/core/redox.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ TEST(EhToPe, IronOrManganeseWithoutRedoxSetsPeZeroWithOneWarning) {
     for (int which : {8, 101, 0}) {
         Sample t;
         t.s.sample.PECALC = zelkor::PeSource::None;
-        t.s.sp.M(8) = 1e-5;
-        t.s.sp.M(101) = 1e-6;
-        if (which == 8) t.s.sp.M(101) = 0;
-        if (which == 101) t.s.sp.M(8) = 0;
+        t.s.sample.ANALM(8) = 1e-5;
+        t.s.sample.ANALM(101) = 1e-6;
+        if (which == 8) t.s.sample.ANALM(101) = 0;
+        if (which == 101) t.s.sample.ANALM(8) = 0;
         zelkor::settleRedoxAndCheck(t.s);
         EXPECT_EQ(t.s.sp.PE, 0.0);
         const std::string& r = t.report.text();

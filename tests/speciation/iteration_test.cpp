@@ -7,8 +7,8 @@
 #include "tests/speciation/sample_fixture.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/run/prep.h"
-#include "zelkor/speciation/redox.h"
-#include "zelkor/speciation/iteration.h"
+#include "zelkor/core/redox.h"
+#include "zelkor/run/classic_iteration.h"
 
 namespace {
 
@@ -327,7 +327,7 @@ TEST(OxygenAndMethane, OnlyWithinAPeOfNineteen) {
         sp.ACT(7) = 1e-3;
         sp.ACT(70) = 0.5;
         sp.ACT(71) = 0.25;
-        zelkor::oxygenAndMethane(t.s);
+        zelkor::core::oxygenAndMethane(zelkor::inputsOf(t.s), t.s.sp);
         SCOPED_TRACE(c.pe);
         if (c.o2 < 0) {
             EXPECT_EQ(sp.ACT(70), 0.5);

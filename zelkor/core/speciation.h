@@ -2,6 +2,7 @@
 // A water's speciation: every quantity the iteration computes.
 #include <cstdint>
 
+#include "zelkor/core/outcome.h"
 #include "zelkor/core/sizes.h"
 #include "zelkor/core/totals.h"
 
@@ -20,6 +21,7 @@ struct Speciation {
     Keyed<double, 5> RESID;
     std::int32_t ITER = 0;
     std::int32_t NOCONV = 1;
+    Outcome outcome;
 };
 
 }  // namespace zelkor::core

@@ -127,7 +127,6 @@ void writeDescription(RunState& s) {
 
     const Speciation& sp = s.sp;
     const Sample& sample = s.sample;
-    const Derived& d = s.derived;
     const SolutionDescription v = describeSolution(s);
 
     layout::Sink& out = *s.files.report;

@@ -4,21 +4,19 @@
 
 namespace zelkor {
 
-void writeIterationConsoleLine(const RunState& s) {
+void writeIterationConsoleLine(const RunFiles& files, int iteration) {
     static constexpr layout::Compiled<"(A,I3)"> kConsoleLine;
-    if (s.files.console && s.files.showProgress) layout::write(*s.files.console, kConsoleLine, "ITERATION ", s.sp.ITER);
+    if (files.console && files.showProgress) layout::write(*files.console, kConsoleLine, "ITERATION ", iteration);
 }
 
-void writeIterationReportLine(const RunState& s) {
+void writeIterationReportLine(layout::Sink* report, int iteration, const Keyed<double, 5>& residuals) {
     static constexpr layout::Compiled<report_layouts::kIterationLine> kReportLine;
-    if (s.sample.IDEL(2) == 0 && s.files.report) {
-        layout::write(*s.files.report, kReportLine, s.sp.ITER, s.sp.RESID.span());
-    }
+    if (report) layout::write(*report, kReportLine, iteration, residuals.span());
 }
 
-void writeWaterActivityRejection(const RunState& s) {
+void writeWaterActivityRejection(layout::Sink* report) {
     static constexpr layout::Compiled<report_layouts::kWaterNotPositive> kMessage;
-    if (s.files.report) layout::write(*s.files.report, kMessage);
+    if (report) layout::write(*report, kMessage);
 }
 
 }  // namespace zelkor

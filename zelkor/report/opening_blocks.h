@@ -25,12 +25,12 @@ void writeInputTotalsAndIterationHeading(RunState& s, layout::Sink& out);
 // The pH or charge-balance check rejected the sample.
 void writeDataCheckRejection(layout::Sink& out);
 
-// One iteration: the console line, and the report line of residuals when the
-// iterations are listed.
-void writeIterationConsoleLine(const RunState& s);
-void writeIterationReportLine(const RunState& s);
+// One iteration: the console line (unless the run is quiet) and the report
+// line of residuals.
+void writeIterationConsoleLine(const RunFiles& files, int iteration);
+void writeIterationReportLine(layout::Sink* report, int iteration, const Keyed<double, 5>& residuals);
 
 // The water activity came out not positive.
-void writeWaterActivityRejection(const RunState& s);
+void writeWaterActivityRejection(layout::Sink* report);
 
 }  // namespace zelkor

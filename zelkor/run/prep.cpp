@@ -3,8 +3,7 @@
 #include "layout/io.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/report/opening_blocks.h"
-#include "zelkor/speciation/iteration.h"
-#include "zelkor/speciation/redox.h"
+#include "zelkor/run/classic_iteration.h"
 #include "zelkor/thermo/equilibrium_constants.h"
 
 namespace zelkor {

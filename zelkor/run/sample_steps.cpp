@@ -5,16 +5,11 @@
 #include "zelkor/input/sample_input.h"
 #include "zelkor/report/converged_report.h"
 #include "zelkor/run/prep.h"
-#include "zelkor/speciation/iteration.h"
+#include "zelkor/report/opening_blocks.h"
+#include "zelkor/run/classic_iteration.h"
 #include "zelkor/report/report_layouts.h"
 
 namespace zelkor {
-
-namespace {
-
-constexpr int kIterationLimit = 25;
-
-}  // namespace
 
 SampleStart startSample(RunState& s) {
     static const layout::Layout kTitleFailed("(5X,'ERROR ON READING TITLE (1ST RECORD) FROM FILE ',A11)");
@@ -30,23 +25,21 @@ SampleStart startSample(RunState& s) {
 }
 
 SampleEnd finishSample(RunState& s) {
-    static const layout::Layout kRunning("(5X,A,\\)");
     static const layout::Layout kNoConvergence(report_layouts::kNoConvergence);
     if (prepareMolalities(s) == PrepOutcome::Rejected) return SampleEnd::Rejected;
-    set(s);
-    for (;;) {
-        if (s.files.showProgress) layout::write(*s.files.console, kRunning, "*** MODEL RUNNING . . . ");
-        const IterationOutcome step = model(s);
-        if (step == IterationOutcome::Rejected) return SampleEnd::Rejected;
-        if (s.sp.ITER >= kIterationLimit) {
-            layout::write(*s.files.report, kNoConvergence);
-            return SampleEnd::NotConverged;
-        }
-        if (step == IterationOutcome::Continue) continue;
-        print(s);
-        if (s.sample.IDEL(4) == 0) sat(s);
-        return SampleEnd::Converged;
+    IterationLines lines(s, true);
+    s.sp = core::speciate(s.db, s.derived, s.sample, &lines);
+    switch (s.sp.outcome.status) {
+        case core::Status::Rejected:
+            writeWaterActivityRejection(s.files.report);
+            s.ISKIP = 1;
+            return SampleEnd::Rejected;
+        case core::Status::NotConverged: layout::write(*s.files.report, kNoConvergence); return SampleEnd::NotConverged;
+        case core::Status::Converged: break;
     }
+    print(s);
+    if (s.sample.IDEL(4) == 0) sat(s);
+    return SampleEnd::Converged;
 }
 
 RunOutcome runSamples(RunState& s, SampleHook* hook) {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "zelkor/speciation/iteration.h"
+#include "zelkor/core/iteration.h"
 
-namespace zelkor {
+namespace zelkor::core {
 
 namespace {
 
@@ -20,11 +20,10 @@ constexpr TotalSlot kTotalSlots[] = {
     {Total::Chloride, species::CL},     {Total::Manganese, species::MN},
 };
 
-void startCarbonate(RunState& s) {
-    auto& sp = s.sp;
-    const auto& KT = s.derived.KT;
+void startCarbonate(const Inputs& in, Speciation& sp) {
+    const auto& KT = in.k.KT;
     const double H = sp.AHINV;
-    if (s.sample.CORALK != Alkalinity::TotalCarbon) {
+    if (in.w.CORALK != Alkalinity::TotalCarbon) {
         const double r = 2 * H / (KT(reaction::HCO3) * sp.GAMMA(species::CO3));
         sp.M(species::HCO3) = sp.ALKIN / (sp.GAMMA(species::HCO3) * r + 1);
         sp.ACT(species::HCO3) = sp.GAMMA(species::HCO3) * sp.M(species::HCO3);
@@ -45,9 +44,8 @@ void startCarbonate(RunState& s) {
     sp.ACT(species::H2CO3) = sp.GAMMA(species::H2CO3) * sp.M(species::H2CO3);
 }
 
-void startPhosphate(RunState& s) {
-    auto& sp = s.sp;
-    const auto& KT = s.derived.KT;
+void startPhosphate(const Inputs& in, Speciation& sp) {
+    const auto& KT = in.k.KT;
     const double H = sp.AHINV;
     sp.M(species::PO4) = sp.TOT(Total::Phosphate) /
                          (sp.GAMMA(species::PO4) * KT(reaction::H2PO4) / ((H * H) * sp.GAMMA(species::H2PO4)) +
@@ -61,33 +59,32 @@ void startPhosphate(RunState& s) {
 
 }  // namespace
 
-void set(RunState& s) {
-    auto& sp = s.sp;
+void startingEstimates(const Inputs& in, Speciation& sp) {
     sp.AH2O = 1;
     sp.GAMMA.fill(1.0);
 
     sp.ALKIN = 2 * sp.M(species::CO3) + sp.M(species::HCO3);
     sp.TOT(Total::Carbonate) = sp.ALKIN;
-    if (s.sample.CORALK == Alkalinity::TotalCarbon) sp.ALKIN = sp.M(species::CO3) + sp.M(species::HCO3) + sp.M(species::H2CO3);
+    if (in.w.CORALK == Alkalinity::TotalCarbon) sp.ALKIN = sp.M(species::CO3) + sp.M(species::HCO3) + sp.M(species::H2CO3);
 
     for (const TotalSlot& t : kTotalSlots) sp.TOT(t.k) = sp.M(t.species);
     // These slots only carried the silica and boron inputs.
     sp.M(species::SIO2_TOT) = 0;
     sp.M(species::B_TOT) = 0;
 
-    sp.AHINV = std::pow(10.0, s.sample.PH);
-    sp.ACT(species::H) = std::pow(10.0, -s.sample.PH);
+    sp.AHINV = std::pow(10.0, in.w.PH);
+    sp.ACT(species::H) = std::pow(10.0, -in.w.PH);
     for (int i : {species::CL, species::SO4, species::F, species::NO3, species::BR}) sp.ACT(i) = sp.GAMMA(i) * sp.M(i);
 
-    sp.ACT(species::OH) = s.derived.KW * sp.AH2O * sp.AHINV;
+    sp.ACT(species::OH) = in.k.KW * sp.AH2O * sp.AHINV;
     sp.M(species::OH) = sp.ACT(species::OH) / sp.GAMMA(species::OH);
     sp.M(species::H) = 1 / (sp.GAMMA(species::H) * sp.AHINV);
-    sp.ACT(species::HSO4_M) = s.derived.KT(reaction::HSO4_M) * sp.ACT(species::SO4) / sp.AHINV;
+    sp.ACT(species::HSO4_M) = in.k.KT(reaction::HSO4_M) * sp.ACT(species::SO4) / sp.AHINV;
     sp.M(species::HSO4_M) = sp.ACT(species::HSO4_M) / sp.GAMMA(species::HSO4_M);
 
-    startCarbonate(s);
-    startPhosphate(s);
+    startCarbonate(in, sp);
+    startPhosphate(in, sp);
     sp.ITER = 0;
 }
 
-}  // namespace zelkor
+}  // namespace zelkor::core

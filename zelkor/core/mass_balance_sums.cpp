@@ -1,13 +1,13 @@
-#include "zelkor/speciation/anion_tables.h"
-#include "zelkor/speciation/balances.h"
+#include "zelkor/core/anion_tables.h"
+#include "zelkor/core/balances.h"
 
-namespace zelkor {
+namespace zelkor::core {
 
 namespace {
 
-double tableSum(const RunState& s, const Balance& b) {
+double tableSum(const Inputs& in, const Speciation& sp, const Balance& b) {
     double sum = 0;
-    for (const Complex& c : b.rows) sum += s.sp.M(c.species);
+    for (const Complex& c : b.rows) sum += sp.M(c.species);
     return sum;
 }
 
@@ -15,8 +15,8 @@ double tableSum(const RunState& s, const Balance& b) {
 // once (tableSum), and the units beyond the first by the rows' multiplicity. The
 // second units are added one by one, the further ones by group of multiplicity,
 // the order in which these sums have always been formed.
-double unitSum(const RunState& s, const Balance& b) {
-    const auto& M = s.sp.M;
+double unitSum(const Inputs& in, const Speciation& sp, const Balance& b) {
+    const auto& M = sp.M;
     double sum = M(b.free);
     for (const Complex& c : b.rows)
         if (c.multiplicity == 2) sum += M(c.species);
@@ -30,7 +30,7 @@ double unitSum(const RunState& s, const Balance& b) {
         }
         if (any) sum += (units - 1) * group;
     }
-    return sum + tableSum(s, b);
+    return sum + tableSum(in, sp, b);
 }
 
 static_assert(multiplicitiesInRange(tables::kSulfate) && multiplicitiesInRange(tables::kFluoride) &&
@@ -38,21 +38,21 @@ static_assert(multiplicitiesInRange(tables::kSulfate) && multiplicitiesInRange(t
 
 }  // namespace
 
-BalanceSums massBalanceSums(const RunState& s) {
-    const auto& M = s.sp.M;
+BalanceSums massBalanceSums(const Inputs& in, const Speciation& sp) {
+    const auto& M = sp.M;
     BalanceSums out{};
-    if (s.sample.CORALK == Alkalinity::TotalCarbon) {
-        out.S[0] = M(species::CO3) + tableSum(s, tables::kCarbonate);
+    if (in.w.CORALK == Alkalinity::TotalCarbon) {
+        out.S[0] = M(species::CO3) + tableSum(in, sp, tables::kCarbonate);
     } else {
         double alk = 0;
         for (const Complex& c : tables::kCarbonate.rows) alk += c.alkalinity * M(c.species);
         out.S[0] = 2 * M(species::CO3) + alk;
     }
-    out.S[1] = unitSum(s, tables::kSulfate);
-    out.S[2] = unitSum(s, tables::kFluoride);
-    out.S[3] = unitSum(s, tables::kPhosphate);
-    out.S[4] = unitSum(s, tables::kChloride);
+    out.S[1] = unitSum(in, sp, tables::kSulfate);
+    out.S[2] = unitSum(in, sp, tables::kFluoride);
+    out.S[3] = unitSum(in, sp, tables::kPhosphate);
+    out.S[4] = unitSum(in, sp, tables::kChloride);
     return out;
 }
 
-}  // namespace zelkor
+}  // namespace zelkor::core

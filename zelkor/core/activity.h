@@ -1,15 +1,15 @@
 #pragma once
 // Water activity, ionic strength and activity coefficients of one iteration,
 // and the Debye-Hueckel A and B of a sample.
-#include "zelkor/run_state.h"
+#include "zelkor/core/inputs.h"
 
-namespace zelkor {
+namespace zelkor::core {
 
 // AH2O and LAH2O from the molalities. False when the water activity is not
 // positive: its logarithm is then undefined and the sample cannot go on.
-bool waterActivity(RunState& s);
+bool waterActivity(const Inputs& in, Speciation& sp);
 
 // MU and every GAMMA from the molalities and DHAA, DHBB.
-void activityCoefficients(RunState& s);
+void activityCoefficients(const Inputs& in, Speciation& sp);
 
-}  // namespace zelkor
+}  // namespace zelkor::core

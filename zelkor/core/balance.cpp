@@ -1,6 +1,6 @@
-#include "zelkor/speciation/balance.h"
+#include "zelkor/core/balance.h"
 
-namespace zelkor {
+namespace zelkor::core {
 
 namespace {
 
@@ -12,8 +12,7 @@ double power(double x, int n) {
 
 }  // namespace
 
-void complexRatios(const RunState& s, const Balance& b, Ratios& R) {
-    const auto& sp = s.sp;
+void complexRatios(const Inputs& in, const Speciation& sp, const Balance& b, Ratios& R) {
     const double H = sp.AHINV;
     const double w = sp.AH2O;
     for (std::size_t j = 0; j < b.rows.size(); ++j) {
@@ -33,9 +32,9 @@ void complexRatios(const RunState& s, const Balance& b, Ratios& R) {
         } else {
             lead = false;
         }
-        const double K = s.derived.KT(c.reaction);
+        const double K = in.k.KT(c.reaction);
         num = lead ? num * K : K;
-        if (c.secondReaction > 0) num = num * s.derived.KT(c.secondReaction);
+        if (c.secondReaction > 0) num = num * in.k.KT(c.secondReaction);
         if (c.hPower > 0 && !c.jointHW) num = num * power(H, c.hPower);
 
         double den = sp.GAMMA(c.species);
@@ -63,8 +62,7 @@ double extraUnits(const Balance& b, const Ratios& R) {
     return extra;
 }
 
-void finishBalance(RunState& s, const Balance& b, const Ratios& R, double mFree) {
-    auto& sp = s.sp;
+void finishBalance(const Inputs& in, Speciation& sp, const Balance& b, const Ratios& R, double mFree) {
     sp.M(b.free) = mFree;
     sp.ACT(b.free) = sp.GAMMA(b.free) * mFree;
     const double aFree = sp.ACT(b.free);
@@ -76,4 +74,4 @@ void finishBalance(RunState& s, const Balance& b, const Ratios& R, double mFree)
     }
 }
 
-}  // namespace zelkor
+}  // namespace zelkor::core

@@ -1,9 +1,9 @@
 #pragma once
 // Complexes of the five anion balances. The same rows form the mass-balance
 // sums of the convergence test.
-#include "zelkor/speciation/complex_tables.h"
+#include "zelkor/core/complex_tables.h"
 
-namespace zelkor::tables {
+namespace zelkor::core::tables {
 
 // Forms of the ligand: written with carbonate or bicarbonate, with phosphate,
 // or its once (HPO4) or twice (H2PO4) protonated form.
@@ -126,4 +126,4 @@ inline constexpr Complex kChlorideRows[] = {
 };
 inline constexpr Balance kChloride{species::CL, kChlorideRows};
 
-}  // namespace zelkor::tables
+}  // namespace zelkor::core::tables

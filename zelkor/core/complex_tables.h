@@ -7,7 +7,7 @@
 
 #include "format/keynumbers.h"
 
-namespace zelkor {
+namespace zelkor::core {
 
 struct Complex {
     std::int16_t species;
@@ -48,4 +48,4 @@ constexpr int rowOf(const Balance& b, int species) {
     return -1;
 }
 
-}  // namespace zelkor
+}  // namespace zelkor::core

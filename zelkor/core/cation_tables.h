@@ -1,8 +1,8 @@
 #pragma once
 // Complexes of the cation and minor-element balances, in the order they are summed.
-#include "zelkor/speciation/complex_tables.h"
+#include "zelkor/core/complex_tables.h"
 
-namespace zelkor::tables {
+namespace zelkor::core::tables {
 
 inline constexpr Complex kSulfideRows[] = {
     {.species = species::HS_M, .reaction = reaction::HS_M, .hPower = 1},
@@ -175,4 +175,4 @@ inline constexpr Complex kBariumRows[] = {
 };
 inline constexpr Balance kBarium{species::BA, kBariumRows};
 
-}  // namespace zelkor::tables
+}  // namespace zelkor::core::tables

@@ -1,11 +1,11 @@
-#include "zelkor/speciation/activity.h"
+#include "zelkor/core/activity.h"
 
 #include <cmath>
 
 #include "zelkor/core/f32.h"
-#include "zelkor/speciation/iteration.h"
+#include "zelkor/core/iteration.h"
 
-namespace zelkor {
+namespace zelkor::core {
 
 namespace {
 
@@ -17,10 +17,10 @@ constexpr int kExcluded[] = {species::H2S_TOT, species::SIO2_TOT, 66, species::O
 
 // Calls add(i) for every species that enters the sums, in species order.
 template <class Add>
-void forCountedSpecies(const RunState& s, Add add) {
+void forCountedSpecies(const Inputs& in, const Speciation& sp, Add add) {
     int next = 0;
     constexpr int count = static_cast<int>(sizeof kExcluded / sizeof kExcluded[0]);
-    for (int i = 1; i <= s.NUMSP; ++i) {
+    for (int i = 1; i <= kSpecies; ++i) {
         if (next < count && i == kExcluded[next]) {
             ++next;
             continue;
@@ -36,24 +36,23 @@ double debyeHueckelWithSize(double A, double B, double s, int z, double size) {
 
 }  // namespace
 
-bool waterActivity(RunState& s) {
+bool waterActivity(const Inputs& in, Speciation& sp) {
     double sum = 0;
-    forCountedSpecies(s, [&](int i) { sum += s.sp.M(i); });
-    s.sp.AH2O = 1 - f32(0.017) * sum;
-    if (!(s.sp.AH2O > 0)) return false;
-    s.sp.LAH2O = std::log10(s.sp.AH2O);
+    forCountedSpecies(in, sp, [&](int i) { sum += sp.M(i); });
+    sp.AH2O = 1 - f32(0.017) * sum;
+    if (!(sp.AH2O > 0)) return false;
+    sp.LAH2O = std::log10(sp.AH2O);
     return true;
 }
 
-void activityCoefficients(RunState& s) {
-    auto& sp = s.sp;
+void activityCoefficients(const Inputs& in, Speciation& sp) {
     double sum = 0;
-    forCountedSpecies(s, [&](int i) { sum += static_cast<double>(s.db.Z(i) * s.db.Z(i)) * sp.M(i); });
+    forCountedSpecies(in, sp, [&](int i) { sum += static_cast<double>(in.db.Z(i) * in.db.Z(i)) * sp.M(i); });
     sp.MU = f32(0.5) * sum;
     const double mu = sp.MU;
     const double sq = std::sqrt(mu);
-    const double A = s.derived.DHAA;
-    const double B = s.derived.DHBB;
+    const double A = in.k.DHAA;
+    const double B = in.k.DHBB;
 
     // The major ions carry their own size and linear term, whatever the database says.
     struct Fixed {
@@ -71,25 +70,25 @@ void activityCoefficients(RunState& s) {
     }
     sp.GAMMA(species::CL) = sp.GAMMA(species::K);
 
-    for (int i = species::HCO3 + 1; i <= s.NUMSP; ++i) {  // every species after the seven major ions
-        const int z = s.db.Z(i);
+    for (int i = species::HCO3 + 1; i <= kSpecies; ++i) {  // every species after the seven major ions
+        const int z = in.db.Z(i);
         double L;
         if (z == 0) {
             L = f32(0.1) * mu;
-        } else if (s.sample.IDAVES == ActivityEquation::Davies) {
+        } else if (in.w.IDAVES == ActivityEquation::Davies) {
             L = -A * static_cast<double>(z * z) * (sq / (1 + sq) - f32(0.3) * mu);
         } else {
-            L = debyeHueckelWithSize(A, B, sq, z, s.db.DHA(i));
+            L = debyeHueckelWithSize(A, B, sq, z, in.db.DHA(i));
         }
         sp.GAMMA(i) = std::pow(10.0, L);
     }
 
     // Bicarbonate and carbonate keep the ion-size form also under Davies.
     for (int i : {species::HCO3, species::CO3})
-        sp.GAMMA(i) = std::pow(10.0, debyeHueckelWithSize(A, B, sq, s.db.Z(i), s.db.DHA(i)));
+        sp.GAMMA(i) = std::pow(10.0, debyeHueckelWithSize(A, B, sq, in.db.Z(i), in.db.DHA(i)));
 
     // Dissolved carbonic acid: salting-out coefficient fitted in temperature.
-    const double T = s.derived.TK;
+    const double T = in.k.TK;
     const double L86 = (f32(170.01) / T + f32(0.0013935) * T - f32(0.8798)) * mu +
                        (f32(28.81) / T + f32(0.0003641) * T - f32(0.2108)) * (mu * mu);
     sp.GAMMA(species::H2CO3) = std::pow(10.0, L86);
@@ -97,9 +96,9 @@ void activityCoefficients(RunState& s) {
     sp.GAMMA(species::CACO3) = std::pow(10.0, f32(-0.5) * mu);
 }
 
-void debyeHueckelParameters(RunState& s) {
-    const double t = s.sample.TEMP;
-    const double T = s.derived.TK;
+void debyeHueckelParameters(double temperature, Constants& k) {
+    const double t = temperature;
+    const double T = k.TK;
     const double tau = f32(374.11) - t;
     const double c = std::pow(tau, f32(0.333333));
     const double rho =
@@ -112,8 +111,8 @@ void debyeHueckelParameters(RunState& s) {
         eps = f32(5321) / T + f32(233.76) - f32(0.9297) * T + f32(0.001417) * (T * T) - f32(0.0000008292) * (T * T * T);
     }
     const double q = std::sqrt(eps * T);
-    s.derived.DHAA = f32(1824600) * std::sqrt(rho) / (q * q * q);
-    s.derived.DHBB = f32(50.29) * std::sqrt(rho) / q;
+    k.DHAA = f32(1824600) * std::sqrt(rho) / (q * q * q);
+    k.DHBB = f32(50.29) * std::sqrt(rho) / q;
 }
 
-}  // namespace zelkor
+}  // namespace zelkor::core
