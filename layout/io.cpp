@@ -1,5 +1,7 @@
 #include "layout/io.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace layout {
@@ -144,13 +146,26 @@ void FileSink::put(std::string_view text, bool endLine) {
 
 FileSource::~FileSource() { close(); }
 
-bool FileSource::open(const std::string& path) {
+void FileSource::restart() {
     close();
     failed_ = tooLong_ = false;
     haveLine_ = replay_ = false;
     lineNumber_ = 0;
+}
+
+bool FileSource::open(const std::string& path) {
+    restart();
     if (!usableName(path)) return false;
     file_ = std::fopen(path.c_str(), "rb");
+    return file_ != nullptr;
+}
+
+bool FileSource::openStandardInput() {
+    restart();
+    const int fd = ::dup(STDIN_FILENO);
+    if (fd < 0) return false;
+    file_ = ::fdopen(fd, "rb");
+    if (file_ == nullptr) ::close(fd);
     return file_ != nullptr;
 }
 

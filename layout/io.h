@@ -115,6 +115,8 @@ public:
     FileSource& operator=(const FileSource&) = delete;
     ~FileSource() override;
     bool open(const std::string& path);
+    // Reads standard input (a copy of its descriptor: close leaves it open).
+    bool openStandardInput();
     void close();
     // True when reading stopped on an I/O error rather than at the end.
     bool failed() const { return failed_; }
@@ -123,6 +125,7 @@ public:
     void backspace() override;
 
 private:
+    void restart();  // closed, at the start, no error
     std::FILE* file_ = nullptr;
     std::size_t maxLineLength_;
     std::string line_;

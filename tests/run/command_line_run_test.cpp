@@ -2,6 +2,8 @@
 // lines go, the exit statuses, and the command-line errors.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -194,6 +196,67 @@ TEST_F(CommandLineRun, TheReportNeverReplacesTheInputOrTheDatabase) {
         EXPECT_TRUE(file("ZELKOR.DAT") == database && file("OTHER.DB") == database);
         EXPECT_EQ(file("GOOD.DAT"), input);
     }
+}
+
+// On the command line the report takes the input's whole name less its
+// extension, so names alike in their first 8 characters keep apart.
+TEST_F(CommandLineRun, TheReportTakesTheInputsWholeName) {
+    fs::create_directory(dir / "sub");
+    const struct {
+        std::string input, report;
+    } cases[] = {
+        {"groundwater_2024.in", "groundwater_2024.OUT"},
+        {"groundwater_2025.in", "groundwater_2025.OUT"},
+        {"well.2024.in", "well.2024.OUT"},
+        {"SEAWATER", "SEAWATER.OUT"},
+        {"sub/deep_well_one.dat", "sub/deep_well_one.OUT"},
+        {".in", ".in.OUT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        support::writeFile(dir / c.input, goodSample(c.input));
+        const support::ProgramRun r = zelkor({"-q", c.input});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(file(c.report).find(c.input), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(dir / "groundwa.OUT"));
+}
+
+// Standard input, a device or a FIFO has no name to give the report: such a
+// run needs -o, and is refused without it before anything is written.
+TEST_F(CommandLineRun, StandardInputAndStreamsNeedAReportName) {
+    const std::string input = goodSample("FROM A PIPE");
+    support::writeFile(dir / "GOOD.DAT", input);
+    ASSERT_EQ(zelkor({"-q", "-o", "FILE.OUT", "GOOD.DAT"}).status, 0);
+    support::ProgramRun r = zelkor({"-q", "-o", "PIPED.OUT", "-"}, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(file("PIPED.OUT"), file("FILE.OUT"));
+    r = zelkor({"-q", "-o", "-", "-"}, input);
+    EXPECT_EQ(r.out, file("FILE.OUT"));
+
+    const std::string ask = " gives the report no name: name it with -o FILE (-o - for standard output)\n";
+    ASSERT_EQ(::mkfifo((dir / "FIFO.IN").c_str(), 0600), 0);
+    const struct {
+        std::string input, err;
+    } cases[] = {
+        {"-", "zelkor: standard input" + ask},
+        {"/dev/stdin", "zelkor: /dev/stdin is not a file of its own and" + ask},
+        {"FIFO.IN", "zelkor: FIFO.IN is not a file of its own and" + ask},
+        {"/dev/null", "zelkor: /dev/null is not a file of its own and" + ask},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const std::size_t before = std::distance(fs::directory_iterator(dir), {});
+        r = zelkor({"-q", c.input}, input);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.err + kUsage);
+        EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {})), before);
+    }
+    // Standard input that is the file -o names is never written over.
+    r = support::runCommand(dir, {"sh", "-c", "exec \"$0\" -q -o GOOD.DAT - < GOOD.DAT", support::binary("zelkor")}, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "     ERROR --- THE REPORT FILE GOOD.DAT WOULD REPLACE THE INPUT FILE.\n");
+    EXPECT_EQ(file("GOOD.DAT"), input);
 }
 
 TEST_F(CommandLineRun, HelpAndVersion) {

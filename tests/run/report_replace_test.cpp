@@ -79,9 +79,16 @@ TEST(ReportReplace, AKilledRunLeavesTheOldReport) {
             fs::copy_file(support::sourceFile("data/ZELKOR.DAT"), d.path / "ZELKOR.DAT");
             support::writeFile(d / "CASE.OUT", kOld);
             ASSERT_EQ(::mkfifo((d / "CASE.IN").c_str(), 0600), 0);
-            const pid_t child = startZelkor(d.path, {"-q", "-j", jobs, "CASE.IN"});
-            const int fifo = ::open((d / "CASE.IN").c_str(), O_WRONLY);
+            const pid_t child = startZelkor(d.path, {"-q", "-j", jobs, "-o", "CASE.OUT", "CASE.IN"});
+            // Opened once the run reads it; a run that never does fails the test, not hangs it.
+            int fifo = -1;
+            for (int i = 0; i < 2000 && fifo < 0; ++i) {
+                fifo = ::open((d / "CASE.IN").c_str(), O_WRONLY | O_NONBLOCK);
+                if (fifo < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            if (fifo < 0) ::kill(child, SIGKILL);
             ASSERT_GE(fifo, 0);
+            ::fcntl(fifo, F_SETFL, 0);
             const std::string first = seawater();
             ASSERT_EQ(::write(fifo, first.data(), first.size()), static_cast<ssize_t>(first.size()));
             // The report's temporary appears once the run has started it.

@@ -185,9 +185,10 @@ std::string_view helpText() {
            "       zelkor            (no arguments: asks for the input file name)\n"
            "\n"
            "Computes the speciation and saturation indices of every sample of the input\n"
-           "file INPUT and writes the report. Without -o the report is named as the\n"
-           "dialogue names it, from the input's own file name (the stem before the first\n"
-           "point, at most 8 characters, then .OUT), and is written beside the input.\n"
+           "file INPUT and writes the report. Without -o the report is written beside\n"
+           "the input, named after the input's file name less its extension, then .OUT\n"
+           "(groundwater_2024.in gives groundwater_2024.OUT). INPUT may be - for\n"
+           "standard input; the report then needs -o, as it does for a device or FIFO.\n"
            "\n"
            "Options:\n"
            "  -o, --output FILE    write the report to FILE; '-' writes it to standard\n"
@@ -208,7 +209,8 @@ std::string_view helpText() {
            "  1  an error stopped the run (input or database missing or unreadable,\n"
            "     report not writable, an unreadable title); an older report is left\n"
            "     as it was\n"
-           "  2  wrong command line\n"
+           "  2  wrong command line (also standard input, a device or a FIFO as the\n"
+           "     input without -o)\n"
            "  3  the run completed, but at least one sample was rejected or did not\n"
            "     converge (the report says which)\n";
 }

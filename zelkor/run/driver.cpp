@@ -1,5 +1,7 @@
 #include "zelkor/run/driver.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -125,6 +127,7 @@ struct RunPlan {
     layout::Sink* console;    // per-sample lines
     layout::Sink* errors;     // messages of an error that stops the run
     bool dialogue = false;    // ends with the closing notice
+    bool standardInput = false;  // the input is standard input, not a file named
     int jobs = 1;
 };
 
@@ -172,7 +175,8 @@ int runPlan(RunState& s, const RunPlan& plan) {
         return status;
     };
     layout::FileSource input;
-    if (plan.input.empty() || !input.open(plan.input)) {
+    const bool opened = plan.standardInput ? input.openStandardInput() : !plan.input.empty() && input.open(plan.input);
+    if (!opened) {
         layout::write(errors, kOpenFailed, plan.inputShown);
         return stop(kExitStopped);
     }
@@ -213,13 +217,15 @@ int runPlan(RunState& s, const RunPlan& plan) {
     return stop(status);
 }
 
-// The report of a command-line run named as the dialogue names it, from the
-// input's own file name (the rule reads no further than its ninth column),
-// beside the input.
-std::string reportBeside(const std::string& input) {
-    const std::filesystem::path path(input);
-    const ReportName name = reportNameFor(layout::Text<11>(path.filename().string()));
-    return (path.parent_path() / name.file()).string();
+// Why the input gives the report no name of its own, or empty when it does:
+// standard input, and a device or FIFO (or a name of standard input such as
+// /dev/stdin) have no name to give. A folder fails as it reads.
+std::string withoutReportName(const std::string& input) {
+    if (input == "-") return "standard input";
+    struct stat st;
+    if (::stat(input.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
+    if (!S_ISREG(st.st_mode) || layout::sameFile(input, "-")) return input + " is not a file of its own and";
+    return {};
 }
 
 }  // namespace
@@ -255,6 +261,14 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
 }
 
 int runCommandLine(const CommandLine& line, layout::Sink& standardOutput, layout::Sink& standardError) {
+    if (line.output.empty()) {
+        if (const std::string why = withoutReportName(line.input); !why.empty()) {
+            standardError.put("zelkor: " + why + " gives the report no name: name it with -o FILE (-o - for standard output)",
+                              true);
+            standardError.put(usageLine(), true);
+            return kExitBadCommandLine;
+        }
+    }
     RunState s;
     initRun(s);
     s.files.INFILE.set(std::filesystem::path(line.input).filename().string());
@@ -262,7 +276,9 @@ int runCommandLine(const CommandLine& line, layout::Sink& standardOutput, layout
 
     RunPlan plan;
     plan.input = plan.inputShown = line.input;
-    plan.report = line.output == "-" ? std::string() : line.output.empty() ? reportBeside(line.input) : line.output;
+    plan.standardInput = line.input == "-";
+    plan.report =
+        line.output == "-" ? std::string() : line.output.empty() ? commandLineReportName(line.input) : line.output;
     plan.database = line.database;
     plan.console = line.output == "-" ? &standardError : &standardOutput;
     plan.errors = &standardError;

@@ -1,5 +1,6 @@
 #include "zelkor/run/report_name.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace zelkor {
@@ -16,6 +17,11 @@ std::string ReportName::shown() const {
     const std::string path = file();
     if (path.size() >= kShownWidth) return path;
     return std::string(kShownWidth - path.size(), ' ') + path;
+}
+
+std::string commandLineReportName(const std::string& input) {
+    const std::filesystem::path path(input);
+    return (path.parent_path() / path.stem()).string() + ".OUT";
 }
 
 ReportName reportNameFor(const layout::Text<11>& infile) {

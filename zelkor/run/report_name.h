@@ -21,6 +21,12 @@ struct ReportName {
     std::string shown() const;
 };
 
+// The report of a command-line run, beside the input: the input's whole file
+// name less its extension, then ".OUT" (groundwater_2024.in gives
+// groundwater_2024.OUT, SEA gives SEA.OUT). The 8-character rule below is
+// the dialogue's alone.
+std::string commandLineReportName(const std::string& input);
+
 // The stem ends before the first point in columns 1-9 of the file's own name;
 // without one it is the first eight columns less their trailing blanks (SEA
 // gives SEA.OUT, ../K.IN gives ../K.OUT).
