@@ -1,25 +1,18 @@
 #pragma once
-// Log K and K of every reaction at the sample temperature.
+// The equilibrium constants of zelkor/core/ on a run state: the run's
+// database and option changes, the sample's temperature, and the earlier
+// samples' KTLOG carried in the derived values.
+#include "zelkor/core/equilibrium_constants.h"
 #include "zelkor/run_state.h"
 
 namespace zelkor {
 
-// TK, then LOGKT, KRANGE and KTLOG of every reaction from LOGKTO and DH.
-void vantHoffCorrection(RunState& s);
-
-// LOGKT and KTLOG from the analytical expressions of ANLIST, except for
-// reactions whose DH or LOGKTO an option record altered in this run.
-void applyAnalyticalExpressions(RunState& s);
-
-// KT of every reaction, ten to KTLOG, and KW. Apart from the two steps above
-// so that a run computing samples apart raises the powers where it computes
-// the sample, not where it reads the records in order.
-void raiseEquilibriumConstants(RunState& s);
-
-// Log K of one expression (coefficients A..F of COEF column r) at T kelvin.
-double analyticalLogK(const RunState& s, int r, double t);
-
-// True when reaction r has an entry in ANLIST(1..NANAL).
-bool hasAnalyticalExpression(const RunState& s, int r);
+inline void vantHoffCorrection(RunState& s) {
+    core::vantHoffCorrection(s.db, s.constants, s.sample.TEMP, s.derived.KTLOG, s.derived);
+}
+inline void applyAnalyticalExpressions(RunState& s) { core::applyAnalyticalExpressions(s.tables, s.derived); }
+inline void raiseEquilibriumConstants(RunState& s) { core::raiseEquilibriumConstants(s.derived); }
+inline double analyticalLogK(const RunState& s, int r, double t) { return core::analyticalLogK(s.tables, r, t); }
+inline bool hasAnalyticalExpression(const RunState& s, int r) { return core::hasAnalyticalExpression(s.tables, r); }
 
 }  // namespace zelkor
