@@ -32,30 +32,7 @@ void raiseRatioSpecies(RunState& s) {
 }
 
 MoleRatios moleRatios(const RunState& s) {
-    const Keyed<double, kSpecies>& ANALM = s.sample.ANALM;
-    const Keyed<double, kSpecies>& M = s.sp.M;
-    const Keyed<double, kSpecies>& LOGACT = s.report.LOGACT;
-    MoleRatios r;
-    for (int j = 1; j <= 8; ++j) {
-        const int k = RATIOSPECIES[static_cast<std::size_t>(j - 1)];
-        r.RATANAL(j) = ANALM(species::CL) / ANALM(k);
-        r.RATCOMP(j) = M(species::CL) / M(k);
-    }
-    r.RATANAL(9) = ANALM(species::CA) / ANALM(species::MG);
-    r.RATANAL(10) = ANALM(species::NA) / ANALM(species::K);
-    r.RATCOMP(9) = M(species::CA) / M(species::MG);
-    r.RATCOMP(10) = M(species::NA) / M(species::K);
-
-    const double PH = s.sample.PH;
-    r.RATLOG(1) = 2 * PH + LOGACT(species::CA);
-    r.RATLOG(2) = 2 * PH + LOGACT(species::MG);
-    r.RATLOG(3) = PH + LOGACT(species::NA);
-    r.RATLOG(4) = PH + LOGACT(species::K);
-    r.RATLOG(5) = 3 * PH + LOGACT(species::AL);
-    r.RATLOG(6) = 2 * PH + LOGACT(species::FE);
-    r.RATLOG(7) = LOGACT(species::CA) - LOGACT(species::MG);
-    r.RATLOG(8) = LOGACT(species::NA) - LOGACT(species::K);
-    return r;
+    return core::moleRatios(s.sample.ANALM, s.sp.M, s.report.LOGACT, s.sample.PH);
 }
 
 void writeMoleRatios(RunState& s) {

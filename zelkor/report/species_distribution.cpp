@@ -10,17 +10,9 @@
 
 namespace zelkor {
 
-double listedLogActivity(double activity) { return activity > 0 ? std::log10(activity) : -20000.0; }
+double speciesPpm(const RunState& s, int k, double m) { return core::speciesPpm(s.db, s.sample, k, m); }
 
-double speciesPpm(const RunState& s, int k, double m) {
-    if (m < MINMOL) return 0;
-    return s.db.GFW(k) * m * (1 - f32(1.0E-6) * s.sample.TDSPPM) * 1000;
-}
-
-bool speciesListed(const RunState& s, int k, double m) {
-    if (k > std::min<int>(s.NUMSP, kSpecies) || m < MINMOL) return false;
-    return s.sample.NSREST == 0 || inRestriction(k, s.sample.NSREST, s.sample.SREST);
-}
+bool speciesListed(const RunState& s, int k, double m) { return core::speciesListed(s.sample, k, m); }
 
 void writeSpeciesDistribution(RunState& s) {
     static constexpr layout::Compiled<report_layouts::kSpeciesHeading> kHeading;
