@@ -6,6 +6,20 @@
 #include "zelkor/run/command_line.h"
 #include "zelkor/run/driver.h"
 
+namespace {
+
+bool written(std::FILE* stream) { return std::fflush(stream) == 0 && !std::ferror(stream); }
+
+// A run whose console could not be written (a full disk, /dev/full) lost its
+// messages: it fails, saying so on standard error while that still takes it.
+int consoleChecked(int status) {
+    if (written(stdout) && written(stderr)) return status;
+    std::fputs("     ERROR ON WRITING THE CONSOLE.\n", stderr);
+    return status == zelkor::kExitBadCommandLine ? status : zelkor::kExitStopped;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const zelkor::CommandLine line = zelkor::parseCommandLine(args);
@@ -16,7 +30,7 @@ int main(int argc, char** argv) {
     switch (line.action) {
         case zelkor::CommandLine::Action::Dialogue: {
             layout::ConsoleSource in;
-            return zelkor::runProgram(in, out);
+            return consoleChecked(zelkor::runProgram(in, out));
         }
         case zelkor::CommandLine::Action::Help:
             std::fputs(zelkor::helpText().data(), stdout);
@@ -28,7 +42,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zelkor: %s\n%.*s\n", line.error.c_str(), static_cast<int>(zelkor::usageLine().size()),
                          zelkor::usageLine().data());
             return zelkor::kExitBadCommandLine;
-        case zelkor::CommandLine::Action::Run: return zelkor::runCommandLine(line, out, err);
+        case zelkor::CommandLine::Action::Run: return consoleChecked(zelkor::runCommandLine(line, out, err));
     }
     return zelkor::kExitStopped;
 }

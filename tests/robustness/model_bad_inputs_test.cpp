@@ -624,7 +624,7 @@ TEST(ModelFiles, ARunThatCannotStartKeepsTheOldReport) {
         {"database missing", "none", false,
          "     ERROR ON OPENING FILE ZELKOR.DAT.\n     THE THERMOCHEMICAL DATABASE WAS LOOKED FOR IN:\n"
          "          ./ZELKOR.DAT\n          NO.DAT"},
-        {"database damaged", firstLines(db, 115), false, "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 1"},
+        {"database damaged", firstLines(db, 115), false, "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 1: THE FILE ENDS AFTER LINE 115"},
         {"database line too long", std::string(65537, ' ') + "\n" + db, false,
          "     ERROR ON READING FILE ZELKOR.DAT: LINE 1 IS LONGER THAN 65536 CHARACTERS."},
         {"input a folder", db, true, "     ERROR ON READING FILE CASE.IN."},

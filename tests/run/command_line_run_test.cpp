@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,7 @@ TEST_F(CommandLineRun, ADatabaseNamedOnTheCommandLine) {
     support::writeFile(dir / "SHORT.DB", "'S1' 0 1.5 4.0\n");
     r = zelkor({"-q", "-d", "SHORT.DB", "TEST.DAT"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "     ERROR READING SHORT.DB AT SPECIES STATEMENT 2\n");
+    EXPECT_EQ(r.err, "     ERROR READING SHORT.DB AT SPECIES STATEMENT 2: THE FILE ENDS AFTER LINE 1\n");
 }
 
 TEST_F(CommandLineRun, EveryExitStatus) {
@@ -257,6 +258,69 @@ TEST_F(CommandLineRun, StandardInputAndStreamsNeedAReportName) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "     ERROR --- THE REPORT FILE GOOD.DAT WOULD REPLACE THE INPUT FILE.\n");
     EXPECT_EQ(file("GOOD.DAT"), input);
+}
+
+// A database place that is a folder is named as one, with the variable that
+// named it; a database cut short names the line where it ends.
+TEST_F(CommandLineRun, DatabaseMessagesNameTheFolderOrTheLine) {
+    support::writeFile(dir / "GOOD.DAT", goodSample("FIRST"));
+    const std::string full = file("ZELKOR.DAT");
+    fs::remove(dir / "ZELKOR.DAT");
+    fs::create_directory(dir / "db");
+    // One reaction line left out: 115 species and 192 reactions, one a line.
+    support::writeFile(dir / "CUT.DB", full.substr(0, full.find("'R50'")) + full.substr(full.find("'R51'")));
+    const std::string folder = (dir / "db").string();
+    struct Case {
+        std::optional<std::string> variable;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {folder, {}, "     ERROR --- ZELKOR_DATABASE NAMES THE FOLDER " + folder + ", NOT A DATABASE FILE.\n"},
+        {std::nullopt, {"-d", "db"}, "     ERROR --- THE DATABASE db IS A FOLDER, NOT A FILE.\n"},
+        {std::nullopt,
+         {"-d", "CUT.DB"},
+         "     ERROR READING CUT.DB AT REACTION STATEMENT 193: THE FILE ENDS AFTER LINE 307\n"},
+        {(dir / "CUT.DB").string(),
+         {},
+         "     ERROR READING " + (dir / "CUT.DB").string() +
+             " AT REACTION STATEMENT 193: THE FILE ENDS AFTER LINE 307\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        const support::ScopedEnvironment variable("ZELKOR_DATABASE", c.variable);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-q", "GOOD.DAT"});
+        const support::ProgramRun r = zelkor(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_FALSE(fs::exists(dir / "GOOD.OUT"));
+    }
+}
+
+// A console that cannot be written fails the run, whose report is whole.
+TEST_F(CommandLineRun, AConsoleThatCannotBeWrittenFailsTheRun) {
+    support::writeFile(dir / "GOOD.DAT", goodSample("FIRST"));
+    const std::string zelkor = support::binary("zelkor");
+    ASSERT_EQ(support::runCommand(dir, {zelkor, "-o", "ALONE.OUT", "GOOD.DAT"}, "").status, 0);
+    const std::string said = "     ERROR ON WRITING THE CONSOLE.\n";
+    const struct {
+        std::string command, err;  // a message on a full standard error is lost
+    } cases[] = {
+        {"exec \"$0\" GOOD.DAT > /dev/full", said},
+        {"echo GOOD.DAT | \"$0\" > /dev/full", said},
+        {"exec \"$0\" -o - GOOD.DAT > GOOD.OUT 2> /dev/full", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        fs::remove(dir / "GOOD.OUT");
+        const support::ProgramRun r = support::runCommand(dir, {"sh", "-c", c.command, zelkor}, "");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(file("GOOD.OUT"), file("ALONE.OUT"));
+    }
+    // Nothing to write: no failure.
+    EXPECT_EQ(support::runCommand(dir, {"sh", "-c", "exec \"$0\" -q GOOD.DAT > /dev/full", zelkor}, "").status, 0);
 }
 
 TEST_F(CommandLineRun, HelpAndVersion) {

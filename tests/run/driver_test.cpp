@@ -113,9 +113,10 @@ TEST_F(Run, DatabaseFailuresNameTheFileAndTheStatement) {
     };
     const Case cases[] = {
         {false, "", "     ERROR ON OPENING FILE ZELKOR.DAT."},
-        {true, full.substr(0, full.find("'R1'")), "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 1"},
+        {true, full.substr(0, full.find("'R1'")),
+         "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 1: THE FILE ENDS AFTER LINE 115"},
         {true, "'S1', one, 1.5, 4.0\n" + full.substr(full.find('\n') + 1),
-         "     ERROR READING ZELKOR.DAT AT SPECIES STATEMENT 1"},
+         "     ERROR READING ZELKOR.DAT AT SPECIES STATEMENT 1, LINE 1"},
     };
     // A database named by ZELKOR_DATABASE that is missing: no other one is read.
     const support::ScopedEnvironment noDatabase("ZELKOR_DATABASE", (dir / "NO.DAT").string());

@@ -64,11 +64,20 @@ TEST_F(Load, NamesTheStatementThatFailed) {
     const std::string full = spine::fixtureDatabase();
     const std::string speciesOnly = full.substr(0, full.find("'R1'"));
     const Case cases[] = {
-        {withStatement(37, "'S37', x, 37.5, 4.0"), true, 37, "     ERROR READING ZELKOR.DAT AT SPECIES STATEMENT 37\n"},
-        {withStatement(12, "S12, 0, 12.5, 4.0"), true, 12, "     ERROR READING ZELKOR.DAT AT SPECIES STATEMENT 12\n"},
-        {speciesOnly, false, 1, "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 1\n"},
-        {full.substr(0, full.find("'R193'")), false, 193, "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 193\n"},
-        {"", true, 1, "     ERROR READING ZELKOR.DAT AT SPECIES STATEMENT 1\n"},
+        {withStatement(37, "'S37', x, 37.5, 4.0"), true, 37,
+         "     ERROR READING ZELKOR.DAT AT SPECIES STATEMENT 37, LINE 37\n"},
+        {withStatement(12, "S12, 0, 12.5, 4.0"), true, 12,
+         "     ERROR READING ZELKOR.DAT AT SPECIES STATEMENT 12, LINE 12\n"},
+        {speciesOnly, false, 1,
+         "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 1: THE FILE ENDS AFTER LINE 115\n"},
+        // 115 species and 192 reactions, one a line: the file ends after line 307.
+        {full.substr(0, full.find("'R193'")), false, 193,
+         "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 193: THE FILE ENDS AFTER LINE 307\n"},
+        // A reaction missing in the middle: the statements after it move up a
+        // line, and the file ends one line too soon.
+        {std::string(full).erase(full.find("'R50'"), full.find("'R51'") - full.find("'R50'")), false, 193,
+         "     ERROR READING ZELKOR.DAT AT REACTION STATEMENT 193: THE FILE ENDS AFTER LINE 307\n"},
+        {"", true, 1, "     ERROR READING ZELKOR.DAT AT SPECIES STATEMENT 1: THE FILE IS EMPTY\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -208,7 +208,7 @@ std::string_view helpText() {
            "  0  every sample was reported\n"
            "  1  an error stopped the run (input or database missing or unreadable,\n"
            "     report not writable, an unreadable title); an older report is left\n"
-           "     as it was\n"
+           "     as it was. Also when the console could not be written.\n"
            "  2  wrong command line (also standard input, a device or a FIFO as the\n"
            "     input without -o)\n"
            "  3  the run completed, but at least one sample was rejected or did not\n"

@@ -89,6 +89,7 @@ struct DatabaseRead {
     std::string named;  // given on the command line; empty: looked for
     DatabaseLocation place;
     layout::FileSource file;  // closed after the load; it keeps where reading stopped
+    bool folder = false;      // the place found is a folder: it opens, but holds no statements
     bool opened = false;
     DatabaseLoad load;
 
@@ -97,21 +98,25 @@ struct DatabaseRead {
 
 void readDatabase(RunState& s, DatabaseRead& read) {
     read.place = findDatabase(read.named);
-    read.opened = !read.place.path.empty() && read.file.open(read.place.path);
+    struct stat st;
+    read.folder = !read.place.path.empty() && ::stat(read.place.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    read.opened = !read.folder && !read.place.path.empty() && read.file.open(read.place.path);
     if (!read.opened) return;
     read.load = loadDatabase(s, read.file);
     read.file.close();
 }
 
 void reportDatabaseRead(layout::Sink& console, const DatabaseRead& read) {
-    if (!read.opened) {
+    if (read.folder) {
+        reportDatabaseFolder(console, read.place.path, read.place.fromEnvironment ? kDatabaseVariable : "");
+    } else if (!read.opened) {
         reportMissingDatabase(console, read.place.lookedIn);
     } else if (read.file.lineTooLong()) {
         std::string_view name = read.place.path;
         if (name.starts_with("./")) name.remove_prefix(2);  // the current folder's: named as the dialogue names it
         reportLongLine(console, name, read.file);
-    } else if (!read.named.empty()) {
-        reportDatabaseFailure(console, read.load, read.named);
+    } else if (!read.named.empty() || read.place.fromEnvironment) {
+        reportDatabaseFailure(console, read.load, read.place.path);
     } else {
         reportDatabaseFailure(console, read.load);
     }

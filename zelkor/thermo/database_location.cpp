@@ -31,7 +31,10 @@ DatabaseLocation findDatabaseIn(const DatabaseSearch& search) {
         return found;
     }
     if (lookIn(std::string(kDialogueDatabase), false)) return found;
-    if (!search.environment.empty() && lookIn(search.environment, true)) return found;
+    if (!search.environment.empty() && lookIn(search.environment, true)) {
+        found.fromEnvironment = true;
+        return found;
+    }
     if (!search.installedCopy.empty()) lookIn(search.installedCopy, false);
     return found;
 }

@@ -16,6 +16,7 @@ inline constexpr const char* kDatabaseVariable = "ZELKOR_DATABASE";
 struct DatabaseLocation {
     std::string path;                   // the file to read; empty when none was found
     std::vector<std::string> lookedIn;  // every place looked in, in order, ending at path
+    bool fromEnvironment = false;       // path is the one ZELKOR_DATABASE names
 };
 
 // What the search depends on. A host that is not one of the programs (the
