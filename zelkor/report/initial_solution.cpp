@@ -43,8 +43,8 @@ void writeInputTotals(RunState& s, layout::Sink& out) {
     layout::write(out, kHeading);
     for (int k = 1; k <= kInputSpecies; ++k) {
         const int i = s.tables.INSP(k);
-        if (!(s.sp.M(i) > 0)) continue;
-        layout::write(out, kLine, s.db.NSPEC(i), s.db.Z(i), s.sp.M(i), s.sample.LOGM(i), s.sample.MGL(i));
+        if (!(s.sample.ANALM(i) > 0)) continue;
+        layout::write(out, kLine, s.db.NSPEC(i), s.db.Z(i), s.sample.ANALM(i), s.sample.LOGM(i), s.sample.MGL(i));
     }
 }
 
