@@ -66,7 +66,10 @@ struct ReportState {
     Keyed<double, kSpecies> LOGACT;           // a species below the listing floor keeps its old value
     Keyed<std::uint8_t, kSpecies> LOGACTSET;  // 1 where this sample's report set LOGACT
     EarlierLogActivities* earlier = nullptr;  // null: the old values are still in LOGACT
-    Keyed<double, 8> UNRAISEDM;               // M of the ratio species as listed, before the mole ratios raised them
+    // The analytical and computed molalities as the mole ratios raise them, on
+    // copies; the saturation indices after them read the raised ones too.
+    Keyed<double, kSpecies> RAISEDANALM, RAISEDM;
+    std::uint8_t RAISED = 0;  // 1 once this sample's mole ratios raised them
     std::int32_t DISREGARDED = 0;
 };
 

@@ -18,11 +18,11 @@ TEST_F(MoleRatios, AbsentAluminiumIsFlooredAtTenToMinus30) {
     s.sample.PH = 7;
     zelkor::writeMoleRatios(s);
     EXPECT_EQ(lineStarting(" CL/AL"), " CL/AL   =  2.0000E+27    CL/AL   =  2.0000E+27    LOG AL/H3 =   -9.0000");
-    EXPECT_EQ(s.sample.ANALM(51), f32(1.0E-30));
-    EXPECT_EQ(s.sp.M(51), f32(1.0E-30));
+    EXPECT_EQ(s.report.RAISEDANALM(51), f32(1.0E-30));
+    EXPECT_EQ(s.report.RAISEDM(51), f32(1.0E-30));
     EXPECT_EQ(s.report.LOGACT(51), -30.0);
     // Chloride is no ratio species and keeps its value.
-    EXPECT_EQ(s.sp.M(5), 0.002);
+    EXPECT_EQ(s.report.RAISEDM(5), 0.002);
 }
 
 TEST_F(MoleRatios, WaterWithoutChlorideHasZeroChlorideRatios) {

@@ -83,20 +83,15 @@ Description describe(const RunState& s) {
 }
 
 // The distribution as the report listed it: before the mole ratios raised
-// the molalities of their species.
+// the molalities of their species (on the report's copies).
 std::vector<Species> listedSpecies(const RunState& s) {
-    const bool raised = s.sample.IDEL(3) == 0;
     std::vector<Species> out;
     for (int k : SPECIESORDER) {
-        double m = s.sp.M(k);
+        const double m = s.sp.M(k);
         double logAct = s.report.LOGACT(k);
-        for (std::size_t j = 0; raised && j < RATIOSPECIES.size(); ++j) {
-            if (RATIOSPECIES[j] != k) continue;
-            const double before = s.report.UNRAISEDM(static_cast<int>(j) + 1);
-            if (before != m) {
-                m = before;
-                logAct = listedLogActivity(s.sp.ACT(k));
-            }
+        for (std::size_t j = 0; s.report.RAISED == 1 && j < RATIOSPECIES.size(); ++j) {
+            // A raised species' LOGACT is the ratios' -30, not the value listed.
+            if (RATIOSPECIES[j] == k && s.report.RAISEDM(k) != m) logAct = listedLogActivity(s.sp.ACT(k));
         }
         if (!speciesListed(s, k, m)) continue;
         out.push_back({k, name(s.db.NSPEC(k)), s.db.Z(k), speciesPpm(s, k, m), m, s.sp.ACT(k), logAct, s.sp.GAMMA(k)});

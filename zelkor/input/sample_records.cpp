@@ -34,6 +34,7 @@ void resetSample(RunState& s) {
     s.sample.LOGM.fill(0);
     s.report.DISREGARDED = 0;
     s.report.LOGACTSET.fill(0);
+    s.report.RAISED = 0;
 }
 
 // A record that could not be read: the sample is not computed from half-read data.

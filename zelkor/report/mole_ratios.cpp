@@ -9,14 +9,16 @@ namespace zelkor {
 
 void raiseRatioSpecies(RunState& s) {
     const double floor = f32(1.0E-30);
-    for (int j = 1; j <= 8; ++j) {
-        const int k = RATIOSPECIES[static_cast<std::size_t>(j - 1)];
-        s.report.UNRAISEDM(j) = s.sp.M(k);
-        if (s.sample.ANALM(k) < floor) s.sample.ANALM(k) = floor;
-        if (s.sp.M(k) < floor) {
-            s.sp.M(k) = floor;
-            s.report.LOGACT(k) = -30.0;
-            s.report.LOGACTSET(k) = 1;
+    ReportState& r = s.report;
+    r.RAISEDANALM = s.sample.ANALM;
+    r.RAISEDM = s.sp.M;
+    r.RAISED = 1;
+    for (int k : RATIOSPECIES) {
+        if (r.RAISEDANALM(k) < floor) r.RAISEDANALM(k) = floor;
+        if (r.RAISEDM(k) < floor) {
+            r.RAISEDM(k) = floor;
+            r.LOGACT(k) = -30.0;
+            r.LOGACTSET(k) = 1;
         }
     }
     // A ratio species that neither block set (a molality that is not a number)
@@ -32,7 +34,7 @@ void raiseRatioSpecies(RunState& s) {
 }
 
 MoleRatios moleRatios(const RunState& s) {
-    return core::moleRatios(s.sample.ANALM, s.sp.M, s.report.LOGACT, s.sample.PH);
+    return core::moleRatios(s.report.RAISEDANALM, s.report.RAISEDM, s.report.LOGACT, s.sample.PH);
 }
 
 void writeMoleRatios(RunState& s) {

@@ -29,15 +29,17 @@ void writeSpeciesDistribution(RunState& s);
 
 using core::MoleRatios;
 
-// Raises ANALM and M of the ratio species to at least 1e-30, so that every
-// divisor is positive; the raised values stay for the saturation indices.
+// Raises copies of ANALM and M of the ratio species to at least 1e-30, so
+// that every divisor is positive; the raised copies stay for the saturation
+// indices.
 void raiseRatioSpecies(RunState& s);
 MoleRatios moleRatios(const RunState& s);
 
 // Mole ratios; raises the ratio species first.
 void writeMoleRatios(RunState& s);
 
-// Log IAP of every reaction of the formula table. The pe-dependent reactions
+// Log IAP of every reaction of the formula table, from the molalities the
+// mole ratios raised when they were written. The pe-dependent reactions
 // get -6000 when |pe| is 20 or more; the result tells whether that happened.
 bool logIonActivityProducts(const RunState& s, Keyed<double, kReactions>& LOGIAP);
 

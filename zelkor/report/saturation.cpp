@@ -8,7 +8,10 @@
 
 namespace zelkor {
 bool logIonActivityProducts(const RunState& s, Keyed<double, kReactions>& LOGIAP) {
-    return core::logIonActivityProducts(s.sample.PH, s.sp, LOGIAP);
+    if (s.report.RAISED == 0) return core::logIonActivityProducts(s.sample.PH, s.sp, LOGIAP);
+    core::Speciation raised = s.sp;
+    raised.M = s.report.RAISEDM;
+    return core::logIonActivityProducts(s.sample.PH, raised, LOGIAP);
 }
 
 SaturationLine saturationLine(const RunState& s, const Keyed<double, kReactions>& LOGIAP, int r) {
