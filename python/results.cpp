@@ -9,6 +9,9 @@
 #include <string_view>
 #include <utility>
 
+#include "python/description_fields.h"
+#include "python/result_state.h"
+
 namespace zelkor_python {
 
 using namespace pybind11::literals;
@@ -24,6 +27,14 @@ py::str text(std::string_view s) {
 }
 
 namespace {
+
+// Pickling by the state of result_state.h, and equality of every field.
+template <class T, class From>
+void valueClass(py::class_<T>& c, From from) {
+    c.def(py::pickle([](const T& x) { return stateOf(x); }, [from](const py::tuple& state) { return from(state); }))
+        .def(
+            "__eq__", [](const T& a, const T& b) { return a == b; }, py::is_operator());
+}
 
 py::object optional(const std::optional<double>& v) { return v ? py::object(py::float_(*v)) : py::none(); }
 
@@ -44,48 +55,6 @@ py::dict totalDict(const api::Total& t) {
                     "molality"_a = t.molality, "log_molality"_a = t.logMolality, "mg_l"_a = t.mgL,
                     "formula_weight"_a = t.formulaWeight);
 }
-
-// The description of solution under its Python names, None for every value
-// of a sample that did not converge.
-struct DescriptionField {
-    const char* name;
-    double api::Description::*value = nullptr;
-    std::optional<double> api::Description::*maybe = nullptr;
-    const char* doc;
-};
-
-const DescriptionField kDescription[] = {
-    {"water_activity", &api::Description::waterActivity, nullptr, "activity of water"},
-    {"epmcat_analytical", &api::Description::epmcatAnalytical, nullptr,
-     "cations from the analysis, meq/kg of solution"},
-    {"epmcat_computed", &api::Description::epmcatComputed, nullptr, "cations of the computed speciation, meq/kg"},
-    {"epman_analytical", &api::Description::epmanAnalytical, nullptr, "anions from the analysis, meq/kg of solution"},
-    {"epman_computed", &api::Description::epmanComputed, nullptr, "anions of the computed speciation, meq/kg"},
-    {"ph", &api::Description::ph, nullptr, "pH"},
-    {"temperature", &api::Description::temperature, nullptr, "temperature, degrees C"},
-    {"density", &api::Description::density, nullptr, "density, g/mL"},
-    {"pco2", &api::Description::pco2, nullptr, "partial pressure of CO2, atm"},
-    {"log_pco2", &api::Description::logPco2, nullptr, "log10 of the partial pressure of CO2 in atm"},
-    {"po2", &api::Description::po2, nullptr, "partial pressure of O2, atm"},
-    {"pch4", &api::Description::pch4, nullptr, "partial pressure of CH4, atm"},
-    {"co2_total", &api::Description::co2Total, nullptr, "dissolved carbonate, mol/kg of water"},
-    {"ionic_strength", &api::Description::ionicStrength, nullptr, "ionic strength, mol/kg"},
-    {"tds", &api::Description::tds, nullptr, "dissolved solids, mg/L"},
-    {"total_alkalinity", &api::Description::totalAlkalinity, nullptr, "total alkalinity, meq"},
-    {"carbonate_alkalinity", &api::Description::carbonateAlkalinity, nullptr, "carbonate alkalinity, meq"},
-    {"electrical_balance", &api::Description::electricalBalance, nullptr, "electrical balance, meq per kg of water"},
-    {"specific_conductance", &api::Description::specificConductance, nullptr,
-     "specific conductance at 25 degrees C, uS/cm (McCleskey and others, 2012)"},
-    {"charge_balance", nullptr, &api::Description::chargeBalance,
-     "100 (EPMCAT - EPMAN) / (EPMCAT + EPMAN) of the analytical sums, percent (None: both 0)"},
-    {"eh", nullptr, &api::Description::eh, "Eh as given, volts (None: not measured)"},
-    {"pe", nullptr, &api::Description::pe, "the pe of the speciation (None: no pe)"},
-    {"equivalent_eh", nullptr, &api::Description::equivalentEh, "the Eh of that pe, volts (None: no pe)"},
-    {"pe_sulfide", nullptr, &api::Description::peSulfide, "pe from sulfate/sulfide (None: not computed)"},
-    {"pe_dissolved_oxygen", nullptr, &api::Description::peDissolvedOxygen,
-     "pe from dissolved oxygen (None: not computed)"},
-    {"pe_sato", nullptr, &api::Description::peSato, "pe from dissolved oxygen after Sato (None: not computed)"},
-};
 
 py::object descriptionValue(const api::Result& r, const DescriptionField& f) {
     if (!r.description) return py::none();
@@ -149,8 +118,9 @@ py::object frame(const py::list& rows, const char* what) {
 }
 
 void bindResults(py::module_& m) {
-    py::class_<api::Species>(m, "Species", "One line of the distribution of species.")
-        .def_readonly("keynumber", &api::Species::keynumber)
+    auto species = py::class_<api::Species>(m, "Species", "One line of the distribution of species.");
+    valueClass(species, speciesFrom);
+    species.def_readonly("keynumber", &api::Species::keynumber)
         .def_property_readonly("name", [](const api::Species& x) { return text(x.name); })
         .def_readonly("charge", &api::Species::charge)
         .def_readonly("ppm", &api::Species::ppm, "mg per kg of solution")
@@ -164,8 +134,9 @@ void bindResults(py::module_& m) {
                         ", activity=" + fmt(s.activity) + ")");
         });
 
-    py::class_<api::Mineral>(m, "Mineral", "One line of the saturation indices.")
-        .def_readonly("keynumber", &api::Mineral::keynumber, "reaction keynumber")
+    auto mineral = py::class_<api::Mineral>(m, "Mineral", "One line of the saturation indices.");
+    valueClass(mineral, mineralFrom);
+    mineral.def_readonly("keynumber", &api::Mineral::keynumber, "reaction keynumber")
         .def_property_readonly("name", [](const api::Mineral& x) { return text(x.name); })
         .def_readonly("log_iap", &api::Mineral::logIap)
         .def_readonly("log_kt", &api::Mineral::logKt, "log K at the sample temperature")
@@ -181,8 +152,9 @@ void bindResults(py::module_& m) {
                         ", si=" + (x.si ? fmt(*x.si) : "None") + (x.note.empty() ? "" : ", " + x.note) + ")");
         });
 
-    py::class_<api::Total>(m, "Total", "A total concentration of an input species.")
-        .def_readonly("keynumber", &api::Total::keynumber)
+    auto total = py::class_<api::Total>(m, "Total", "A total concentration of an input species.");
+    valueClass(total, totalFrom);
+    total.def_readonly("keynumber", &api::Total::keynumber)
         .def_property_readonly("name", [](const api::Total& x) { return text(x.name); })
         .def_readonly("charge", &api::Total::charge)
         .def_readonly("molality", &api::Total::molality)
@@ -193,7 +165,10 @@ void bindResults(py::module_& m) {
         .def("__repr__",
              [](const api::Total& t) { return text("Total(" + t.name + ", molality=" + fmt(t.molality) + ")"); });
 
-    auto result = py::class_<api::Result>(m, "Result", "The result of one sample.");
+    auto result = py::class_<api::Result>(m, "Result",
+                                          "The result of one sample. Results pickle, and are equal when every "
+                                          "field is (values, species, minerals, totals, report).");
+    valueClass(result, resultFrom);
     result
         .def_property_readonly(
             "status", [](const api::Result& r) { return std::string(api::statusName(r.status)); },

@@ -83,7 +83,9 @@ PYBIND11_MODULE(_zelkor, m) {
     m.attr("DatabaseError").attr("__doc__") =
         "A text that is not a thermochemical database (a subclass of ValueError).";
 
-    py::class_<api::Database>(m, "Database", "A thermochemical database, loaded once and shared by computations.")
+    py::class_<api::Database>(m, "Database",
+                              "A thermochemical database, loaded once and shared by computations. Databases "
+                              "pickle by their text, and are equal when their texts are.")
         .def(py::init([](std::optional<std::string> path) {
                  return path ? api::Database::fromFile(*path) : api::Database::bundled();
              }),
@@ -94,6 +96,25 @@ PYBIND11_MODULE(_zelkor, m) {
             "A database given as the text of a ZELKOR.DAT file.")
         .def_property_readonly(
             "source", [](const api::Database& d) { return text(d.source()); }, "'bundled', the path, or '<text>'.")
+        .def_property_readonly(
+            "text", [](const api::Database& d) { return py::bytes(d.text()); },
+            "The lines its statements were read from, as bytes: Database.from_text of them is this database.")
+        .def(py::pickle([](const api::Database& d) { return py::make_tuple(py::bytes(d.text()), d.source()); },
+                        [](const py::tuple& state) {
+                            if (state.size() != 2 || !py::isinstance<py::bytes>(state[0]) ||
+                                !py::isinstance<py::str>(state[1]))
+                                throw py::value_error("not a pickled state of zelkor.Database");
+                            const std::string dbText = state[0].cast<std::string>();
+                            const std::string source = state[1].cast<std::string>();
+                            // The bundled one comes back as the loaded copy every computation shares.
+                            const api::Database bundled = api::Database::bundled();
+                            if (source == bundled.source() && dbText == bundled.text()) return bundled;
+                            return api::Database::fromText(dbText, source);
+                        }))
+        .def(
+            "__eq__", [](const api::Database& a, const api::Database& b) { return a.text() == b.text(); },
+            py::is_operator())
+        .def("__hash__", [](const api::Database& d) { return py::hash(py::bytes(d.text())); })
         .def(
             "species_name", [](const api::Database& d, int k) { return text(d.speciesName(k)); }, py::arg("keynumber"),
             "Name of species 1..115 ('' outside).")

@@ -46,6 +46,9 @@ public:
 
     // Where it came from: "bundled", the path, or the name given with the text.
     const std::string& source() const;
+    // The lines its statements were read from: fromText of it loads the same
+    // database (how Python pickles one).
+    const std::string& text() const;
     // Names of species keynumber 1..115 and reaction keynumber 1..193 ("" outside).
     std::string speciesName(int keynumber) const;
     std::string reactionName(int keynumber) const;
@@ -132,6 +135,8 @@ struct Description {
     std::optional<double> pe;            // the pe the speciation used
     std::optional<double> equivalentEh;  // the Eh of that pe, volts
     std::optional<double> peSulfide, peDissolvedOxygen, peSato;
+
+    bool operator==(const Description&) const = default;
 };
 
 struct Species {
@@ -139,6 +144,8 @@ struct Species {
     std::string name;
     int charge = 0;
     double ppm = 0, molality = 0, activity = 0, logActivity = 0, gamma = 0;
+
+    bool operator==(const Species&) const = default;
 };
 
 struct Mineral {
@@ -148,6 +155,8 @@ struct Mineral {
     std::optional<double> iap, kt;  // when the report prints them
     std::optional<double> si;       // log IAP/KT; empty when note says why
     std::string note;               // "no constant": the database's 99 placeholder log K (no report line)
+
+    bool operator==(const Mineral&) const = default;
 };
 
 // A total of the input species, as the report's table of input totals lists it.
@@ -157,6 +166,8 @@ struct Total {
     int charge = 0;
     double molality = 0, logMolality = 0, mgL = 0;
     double formulaWeight = 0;  // g/mol, the database's
+
+    bool operator==(const Total&) const = default;
 };
 
 // The mole-ratio block: name and value of each ratio, in the report's order.
@@ -164,6 +175,8 @@ struct MoleRatios {
     std::vector<std::pair<std::string, double>> analytical;  // CL/CA .. NA/K
     std::vector<std::pair<std::string, double>> computed;
     std::vector<std::pair<std::string, double>> logActivity;  // LOG CA/H2 .. LOG NA/K
+
+    bool operator==(const MoleRatios&) const = default;
 };
 
 struct Result {
@@ -178,6 +191,8 @@ struct Result {
     std::optional<MoleRatios> moleRatios;
     std::string report;   // this sample's part of the report
     std::string console;  // what the model would have said on the console
+
+    bool operator==(const Result&) const = default;
 };
 
 // One water. Throws std::invalid_argument naming the field for bad input.

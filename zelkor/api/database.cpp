@@ -28,18 +28,23 @@ int keynumberOf(const Keyed<Name, N>& names, int count, std::string_view name) {
 // megabytes (a device, a FIFO, a log file named by mistake) is not one.
 constexpr long long kLargestDatabase = 4 << 20;
 
-// Serves the lines of a source until they pass kLargestDatabase bytes.
-class BoundedSource final : public layout::Source {
+// Serves the lines of a source, keeping each once (a backspace replays a
+// line) as the database's text, and with a bound stops once they pass
+// kLargestDatabase bytes.
+class RecordingSource final : public layout::Source {
 public:
-    explicit BoundedSource(layout::Source& in) : in_(in) {}
+    RecordingSource(layout::Source& in, bool bounded) : in_(in), bounded_(bounded) {}
     bool next(std::string_view& record) override {
         if (tooBig_) return false;
         const bool got = in_.next(record);
         lineNumber_ = in_.lineNumber();
         tooLong_ = in_.lineTooLong();
         if (!got) return false;
-        read_ += static_cast<long long>(record.size()) + 1;
-        tooBig_ = read_ > kLargestDatabase;
+        if (lineNumber_ > kept_) {
+            kept_ = lineNumber_;
+            text_.append(record).push_back('\n');
+        }
+        tooBig_ = bounded_ && text_.size() > static_cast<std::size_t>(kLargestDatabase);
         return !tooBig_;
     }
     void backspace() override {
@@ -47,10 +52,13 @@ public:
         lineNumber_ = in_.lineNumber();
     }
     bool tooBig() const { return tooBig_; }
+    std::string& text() { return text_; }
 
 private:
     layout::Source& in_;
-    long long read_ = 0;
+    bool bounded_;
+    std::string text_;
+    std::size_t kept_ = 0;
     bool tooBig_ = false;
 };
 
@@ -59,7 +67,7 @@ private:
                         " MB, which no database is (ZELKOR.DAT is a few KB)");
 }
 
-std::shared_ptr<Database::Loaded> load(layout::Source& source, std::string name) {
+std::shared_ptr<Database::Loaded> load(RecordingSource& source, std::string name) {
     auto loaded = std::make_shared<Database::Loaded>();
     loaded->source = std::move(name);
     RunState s;
@@ -77,13 +85,15 @@ std::shared_ptr<Database::Loaded> load(layout::Source& source, std::string name)
         throw DatabaseError(loaded->source + ": " + why);
     }
     loaded->db = s.db;
+    loaded->text = std::move(source.text());
     return loaded;
 }
 
 }  // namespace
 
 Database Database::fromText(std::string_view text, std::string name) {
-    layout::StringSource source{std::string(text)};
+    layout::StringSource in{std::string(text)};
+    RecordingSource source(in, false);
     return Database(load(source, name.empty() ? "<text>" : std::move(name)));
 }
 
@@ -91,7 +101,7 @@ Database Database::fromFile(const std::string& path) {
     layout::FileSource file;
     openForReading(file, path, "the database");
     if (regularFileSize(path) > kLargestDatabase) tooBig(path);
-    BoundedSource bounded(file);
+    RecordingSource bounded(file, true);
     std::shared_ptr<Loaded> loaded;
     try {
         loaded = load(bounded, path);
@@ -110,6 +120,8 @@ Database Database::bundled() {
 }
 
 const std::string& Database::source() const { return loaded_->source; }
+
+const std::string& Database::text() const { return loaded_->text; }
 
 std::string Database::speciesName(int keynumber) const {
     if (keynumber < 1 || keynumber > kSpecies) return {};

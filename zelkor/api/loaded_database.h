@@ -10,6 +10,7 @@ namespace zelkor::api {
 
 struct Database::Loaded {
     std::string source;
+    std::string text;  // the lines the statements were read from
     zelkor::Database db;
 };
 
