@@ -196,8 +196,7 @@ TEST(UnsavedWork, KeptOnAStopSignal) {
 TEST(ChangedFile, TheSaveAsksBeforeReplacingIt) {
     support::ScratchFolder dir("melvo-changed");
     support::writeFile(dir / "SIERRA.IN", kSierra);
-    const std::string question =
-        "  FILE SIERRA.IN HAS CHANGED SINCE IT WAS LOADED -- REPLACE IT?  (Y/N)\n";
+    const std::string question = "  FILE SIERRA.IN HAS CHANGED SINCE IT WAS LOADED -- REPLACE IT?  (Y/N)\n";
     Session melvo(dir.path);
     ASSERT_TRUE(melvo.started());
     melvo.send("B\nSIERRA.IN\nN\n4\n430\n7.1\n");
@@ -234,9 +233,9 @@ TEST(ChangedFile, ASaveCutByAFileSizeLimitLeavesNoTemporary) {
     support::writeFile(dir / "BIG.IN", big);
     // 8 blocks of at least 512 bytes: less than the file. The console goes
     // through a pipe, which the limit does not bound.
-    const support::ProgramRun r = support::runCommand(
-        dir.path, {"sh", "-c", "(ulimit -f 8 && exec \"$0\") | cat", support::binary("melvo")},
-        "B\nBIG.IN\nN\n4\n430\n7.1\n0\n0\n0\n\n", 20);
+    const support::ProgramRun r =
+        support::runCommand(dir.path, {"sh", "-c", "(ulimit -f 8 && exec \"$0\") | cat", support::binary("melvo")},
+                            "B\nBIG.IN\nN\n4\n430\n7.1\n0\n0\n0\n\n", 20);
     EXPECT_NE(r.out.find("*** ERROR -- CAN'T WRITE BIG.IN -- NOTHING HAS BEEN SAVED ***"), std::string::npos)
         << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
     EXPECT_EQ(support::readFile(dir / "BIG.IN"), big);

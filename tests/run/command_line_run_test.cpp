@@ -179,9 +179,12 @@ TEST_F(CommandLineRun, TheReportNeverReplacesTheInputOrTheDatabase) {
     const Case cases[] = {
         {{"-d", "OTHER.DB", "-o", "OTHER.DB", "GOOD.DAT"},
          "     ERROR --- THE REPORT FILE OTHER.DB WOULD REPLACE THE DATABASE FILE.\n"},
-        {{"-o", "ZELKOR.DAT", "GOOD.DAT"}, "     ERROR --- THE REPORT FILE ZELKOR.DAT WOULD REPLACE THE DATABASE FILE.\n"},
-        {{"-o", "./LINK.OUT", "GOOD.DAT"}, "     ERROR --- THE REPORT FILE ./LINK.OUT WOULD REPLACE THE DATABASE FILE.\n"},
-        {{"-o", "SECOND.OUT", "GOOD.DAT"}, "     ERROR --- THE REPORT FILE SECOND.OUT WOULD REPLACE THE DATABASE FILE.\n"},
+        {{"-o", "ZELKOR.DAT", "GOOD.DAT"},
+         "     ERROR --- THE REPORT FILE ZELKOR.DAT WOULD REPLACE THE DATABASE FILE.\n"},
+        {{"-o", "./LINK.OUT", "GOOD.DAT"},
+         "     ERROR --- THE REPORT FILE ./LINK.OUT WOULD REPLACE THE DATABASE FILE.\n"},
+        {{"-o", "SECOND.OUT", "GOOD.DAT"},
+         "     ERROR --- THE REPORT FILE SECOND.OUT WOULD REPLACE THE DATABASE FILE.\n"},
         {{"GOOD.DAT"}, toInput},
         {{"-o", "GOOD.OUT", "GOOD.DAT"}, toInput},
     };
@@ -254,7 +257,8 @@ TEST_F(CommandLineRun, StandardInputAndStreamsNeedAReportName) {
         EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {})), before);
     }
     // Standard input that is the file -o names is never written over.
-    r = support::runCommand(dir, {"sh", "-c", "exec \"$0\" -q -o GOOD.DAT - < GOOD.DAT", support::binary("zelkor")}, "");
+    r = support::runCommand(dir, {"sh", "-c", "exec \"$0\" -q -o GOOD.DAT - < GOOD.DAT", support::binary("zelkor")},
+                            "");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "     ERROR --- THE REPORT FILE GOOD.DAT WOULD REPLACE THE INPUT FILE.\n");
     EXPECT_EQ(file("GOOD.DAT"), input);

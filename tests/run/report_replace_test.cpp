@@ -121,7 +121,8 @@ TEST(ReportReplace, AReportThatCannotBeWrittenWholeLeavesTheOldOne) {
         support::writeFile(d / "CASE.OUT", kOld);
         // 8 blocks of at least 512 bytes: far less than three reports.
         const support::ProgramRun r = support::runCommand(
-            d.path, {"sh", "-c", "ulimit -f 8 && exec \"$0\" \"$@\"", support::binary("zelkor"), "-q", "-j", jobs, "CASE.IN"},
+            d.path,
+            {"sh", "-c", "ulimit -f 8 && exec \"$0\" \"$@\"", support::binary("zelkor"), "-q", "-j", jobs, "CASE.IN"},
             "");
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "     ERROR ON WRITING FILE CASE.OUT.\n");

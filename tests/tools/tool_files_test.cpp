@@ -102,8 +102,7 @@ TEST(ToolFiles, TheChartNeverReplacesATable) {
     runModel(s.path, "SEAWATER.IN");
     const auto fresh = runTool(s.path, "zelkor-export", {"--svg", "t/samples.csv", "SEAWATER.OUT", "t"});
     EXPECT_EQ(fresh.status, 1);
-    EXPECT_EQ(fresh.err,
-              "zelkor-export: t/samples.csv is the table t/samples.csv; the chart is not written over it\n");
+    EXPECT_EQ(fresh.err, "zelkor-export: t/samples.csv is the table t/samples.csv; the chart is not written over it\n");
     EXPECT_FALSE(fs::exists(s.path / "t"));
 
     ASSERT_EQ(runTool(s.path, "zelkor-export", {"SEAWATER.OUT", "t"}).status, 0);

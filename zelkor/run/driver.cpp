@@ -124,14 +124,14 @@ void reportDatabaseRead(layout::Sink& console, const DatabaseRead& read) {
 
 // What one run reads and writes, and where its messages go.
 struct RunPlan {
-    std::string input;        // the input file
-    std::string inputShown;   // the input's name in the open failure
-    std::string report;       // the report file; empty: standard output
-    std::string reportShown;  // the report line of the dialogue; empty: none
-    std::string database;     // the database named on the command line; empty: looked for
-    layout::Sink* console;    // per-sample lines
-    layout::Sink* errors;     // messages of an error that stops the run
-    bool dialogue = false;    // ends with the closing notice
+    std::string input;           // the input file
+    std::string inputShown;      // the input's name in the open failure
+    std::string report;          // the report file; empty: standard output
+    std::string reportShown;     // the report line of the dialogue; empty: none
+    std::string database;        // the database named on the command line; empty: looked for
+    layout::Sink* console;       // per-sample lines
+    layout::Sink* errors;        // messages of an error that stops the run
+    bool dialogue = false;       // ends with the closing notice
     bool standardInput = false;  // the input is standard input, not a file named
     int jobs = 1;
 };
@@ -268,8 +268,8 @@ int runProgram(layout::Source& consoleIn, layout::Sink& consoleOut) {
 int runCommandLine(const CommandLine& line, layout::Sink& standardOutput, layout::Sink& standardError) {
     if (line.output.empty()) {
         if (const std::string why = withoutReportName(line.input); !why.empty()) {
-            standardError.put("zelkor: " + why + " gives the report no name: name it with -o FILE (-o - for standard output)",
-                              true);
+            standardError.put(
+                "zelkor: " + why + " gives the report no name: name it with -o FILE (-o - for standard output)", true);
             standardError.put(usageLine(), true);
             return kExitBadCommandLine;
         }
@@ -282,8 +282,9 @@ int runCommandLine(const CommandLine& line, layout::Sink& standardOutput, layout
     RunPlan plan;
     plan.input = plan.inputShown = line.input;
     plan.standardInput = line.input == "-";
-    plan.report =
-        line.output == "-" ? std::string() : line.output.empty() ? commandLineReportName(line.input) : line.output;
+    plan.report = line.output == "-"    ? std::string()
+                  : line.output.empty() ? commandLineReportName(line.input)
+                                        : line.output;
     plan.database = line.database;
     plan.console = line.output == "-" ? &standardError : &standardOutput;
     plan.errors = &standardError;
