@@ -32,7 +32,8 @@ void help() {
                  "Numbers are as the report prints them; a value the report shows as asterisks\n"
                  "(too wide for its field) is an empty cell.\n\n"
                  "Options:\n"
-                 "  --svg FILE        also draw the saturation indices as an SVG chart\n"
+                 "  --svg FILE        also draw the saturation indices as an SVG chart (never\n"
+                 "                    over the report or one of the tables)\n"
                  "  --minerals LIST   the minerals to draw, by reaction name or keynumber,\n"
                  "                    separated by commas (default: those of\n"
                  "                    ";

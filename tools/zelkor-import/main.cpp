@@ -50,6 +50,7 @@ void help() {
                  "                      analysed, or half, half the limit they give\n"
                  "  --alkalinity-as AS  what a column headed only Alkalinity holds: hco3 or caco3\n"
                  "  -o, --output FILE   write the input file to FILE instead of standard output\n"
+                 "                      (never the table read, by any name)\n"
                  "  -h, --help          this text\n"
                  "  --version           the package version\n\n"
                  "Codes may be given as the digit or the name (MG/L, TOTAL C, DAVIES, ...).\n"
