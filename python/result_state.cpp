@@ -130,7 +130,24 @@ py::tuple stateOf(const api::Result& r) {
                                 pairsState(r.moleRatios->logActivity));
     return py::make_tuple(kStateVersion, static_cast<int>(r.status), bytes(r.message), bytes(r.title), r.iterations,
                           descriptionState(r.description), listState(r.totals), listState(r.species),
-                          listState(r.saturation), ratios, bytes(r.report), bytes(r.console));
+                          listState(r.saturation), ratios, bytes(r.report), bytes(r.console),
+                          r.database ? py::object(stateOf(*r.database)) : py::none());
+}
+
+py::tuple stateOf(const api::Database& db) {
+    const api::Database bundled = api::Database::bundled();
+    const bool isBundled = db.source() == bundled.source() && db == bundled;
+    const py::object text = isBundled ? py::object(py::none()) : py::object(bytes(db.text()));
+    return py::make_tuple(text, bytes(db.source()));
+}
+
+api::Database databaseFrom(const py::tuple& state) {
+    Reader in(state, "Database", 2);
+    const py::handle text = in.next();
+    const std::string source = in.text();
+    if (text.is_none()) return api::Database::bundled();
+    if (!py::isinstance<py::bytes>(text)) in.bad();
+    return api::Database::fromText(text.cast<std::string>(), source);
 }
 
 api::Species speciesFrom(const py::tuple& state) {
@@ -175,7 +192,7 @@ api::Total totalFrom(const py::tuple& state) {
 }
 
 api::Result resultFrom(const py::tuple& state) {
-    Reader in(state, "Result", 12);
+    Reader in(state, "Result", 13);
     if (in.integer() != kStateVersion) in.bad();
     api::Result r;
     const int status = in.integer();
@@ -200,6 +217,11 @@ api::Result resultFrom(const py::tuple& state) {
     }
     r.report = in.text();
     r.console = in.text();
+    const py::handle database = in.next();
+    if (!database.is_none()) {
+        if (!py::isinstance<py::tuple>(database)) in.bad();
+        r.database = databaseFrom(py::reinterpret_borrow<py::tuple>(database));
+    }
     return r;
 }
 

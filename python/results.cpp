@@ -3,11 +3,13 @@
 
 #include <pybind11/stl.h>
 
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "python/description_fields.h"
 #include "python/result_state.h"
@@ -95,6 +97,70 @@ std::string fmt(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6g", v);
     return buf;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A name the database does not have: a typo must not read as a missing value.
+[[noreturn]] void unknownName(const std::string& name, const char* what, const std::vector<std::string>& names) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    py::list candidates;
+    for (const std::string& n : names) candidates.append(text(n));
+    py::list nearest = py::module_::import("difflib").attr("get_close_matches")(upper, candidates, 3, 0.0);
+    std::string message = "no " + std::string(what) + " named '" + name + "' in the database; nearest:";
+    for (std::size_t i = 0; i < py::len(nearest); ++i) message += (i ? ", " : " ") + nearest[i].cast<std::string>();
+    throw py::key_error(message);
+}
+
+// The names a lookup may ask for: the database's (keynumbers 1 on, up to the
+// first without a name), or without one the result's own.
+template <class T>
+std::vector<std::string> namesOf(const std::optional<api::Database>& db, const std::vector<T>& own,
+                                 std::string (api::Database::*name)(int) const) {
+    std::vector<std::string> names;
+    if (db) {
+        for (int k = 1; !((*db).*name)(k).empty(); ++k) names.push_back(((*db).*name)(k));
+    } else {
+        for (const T& x : own) names.push_back(x.name);
+    }
+    return names;
+}
+
+const char* kSpeciesNamedDoc = R"doc(species_named(name) -> Species or None
+
+The Species of that database name, in any case ("ca", "CaHCO3+"). None when
+the database has the species but this result does not list it (its
+constituents not analysed, left out by species=, or the sample not
+converged). KeyError, naming the nearest names, when the database has no
+species of that name.)doc";
+
+const char* kSaturationIndexDoc = R"doc(saturation_index(name) -> float or None
+
+The saturation index log IAP/KT of that mineral, named in any case
+("calcite"). None when the database has no constant for it (its note says
+'no constant') or it was not computed (its constituents not analysed, left
+out by minerals=, or the sample not converged). KeyError, naming the nearest
+names, when the database has no reaction of that name.)doc";
+
+py::object speciesNamed(const api::Result& r, const std::string& name) {
+    for (const auto& s : r.species)
+        if (sameName(s.name, name)) return py::cast(s);
+    if (r.database && r.database->speciesKeynumber(name) != 0) return py::none();
+    unknownName(name, "species", namesOf(r.database, r.species, &api::Database::speciesName));
+}
+
+py::object saturationIndex(const api::Result& r, const std::string& name) {
+    for (const auto& x : r.saturation)
+        if (sameName(x.name, name)) return optional(x.si);
+    if (r.database && r.database->reactionKeynumber(name) != 0) return py::none();
+    unknownName(name, "reaction", namesOf(r.database, r.saturation, &api::Database::reactionName));
 }
 
 }  // namespace
@@ -192,22 +258,10 @@ void bindResults(py::module_& m) {
             "what the model would have said on the console")
         .def_property_readonly("mole_ratios", &ratiosDict,
                                "dict of the mole ratios ({'analytical': {...}, 'computed': ..., 'log_activity': ...})")
-        .def(
-            "species_named",
-            [](const api::Result& r, const std::string& name) -> py::object {
-                for (const auto& s : r.species)
-                    if (s.name == name) return py::cast(s);
-                return py::none();
-            },
-            py::arg("name"), "The Species of that database name, or None.")
-        .def(
-            "saturation_index",
-            [](const api::Result& r, const std::string& name) -> py::object {
-                for (const auto& x : r.saturation)
-                    if (x.name == name) return optional(x.si);
-                return py::none();
-            },
-            py::arg("name"), "The saturation index of that mineral, or None.")
+        .def_readonly("database", &api::Result::database,
+                      "the zelkor.Database it was computed with (names for species_named and saturation_index)")
+        .def("species_named", &speciesNamed, py::arg("name"), kSpeciesNamedDoc)
+        .def("saturation_index", &saturationIndex, py::arg("name"), kSaturationIndexDoc)
         .def("to_dict", &resultDict, "Every field as plain Python values (species as dicts).")
         .def(
             "species_frame",

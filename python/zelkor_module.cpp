@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "python/result_state.h"
 #include "python/results.h"
 #include "python/runs.h"
 #include "python/water_values.h"
@@ -34,7 +35,8 @@ row of a pandas DataFrame), results_frame (Results as such a frame).
 Results hold the doubles the model computed; the report text
 (result.report) prints them rounded.
 Values that are not there (no pe, Eh not measured, a mineral without a log K)
-are None. Bad input raises ValueError naming the field; a sample that does not
+are None. Lookups by name (species_named, saturation_index) take any case;
+a name the database does not have raises KeyError listing the nearest names. Bad input raises ValueError naming the field; a sample that does not
 converge or is rejected is a result with that status.
 
 Texts that come back (titles, messages, reports, names) are str decoded as
@@ -99,20 +101,10 @@ PYBIND11_MODULE(_zelkor, m) {
         .def_property_readonly(
             "text", [](const api::Database& d) { return py::bytes(d.text()); },
             "The lines its statements were read from, as bytes: Database.from_text of them is this database.")
-        .def(py::pickle([](const api::Database& d) { return py::make_tuple(py::bytes(d.text()), d.source()); },
-                        [](const py::tuple& state) {
-                            if (state.size() != 2 || !py::isinstance<py::bytes>(state[0]) ||
-                                !py::isinstance<py::str>(state[1]))
-                                throw py::value_error("not a pickled state of zelkor.Database");
-                            const std::string dbText = state[0].cast<std::string>();
-                            const std::string source = state[1].cast<std::string>();
-                            // The bundled one comes back as the loaded copy every computation shares.
-                            const api::Database bundled = api::Database::bundled();
-                            if (source == bundled.source() && dbText == bundled.text()) return bundled;
-                            return api::Database::fromText(dbText, source);
-                        }))
+        .def(py::pickle([](const api::Database& d) { return stateOf(d); },
+                        [](const py::tuple& state) { return databaseFrom(state); }))
         .def(
-            "__eq__", [](const api::Database& a, const api::Database& b) { return a.text() == b.text(); },
+            "__eq__", [](const api::Database& a, const api::Database& b) { return a == b; },
             py::is_operator())
         .def("__hash__", [](const api::Database& d) { return py::hash(py::bytes(d.text())); })
         .def(

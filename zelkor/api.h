@@ -55,6 +55,8 @@ public:
     // Keynumber of a species or reaction by its database name (case-blind), or 0.
     int speciesKeynumber(std::string_view name) const;
     int reactionKeynumber(std::string_view name) const;
+    // Equal when their texts are.
+    bool operator==(const Database& other) const;
 
     struct Loaded;
     const Loaded& loaded() const { return *loaded_; }
@@ -191,6 +193,8 @@ struct Result {
     std::optional<MoleRatios> moleRatios;
     std::string report;   // this sample's part of the report
     std::string console;  // what the model would have said on the console
+    // The database it was computed with: the names a lookup by name may ask for.
+    std::optional<Database> database;
 
     bool operator==(const Result&) const = default;
 };

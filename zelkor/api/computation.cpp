@@ -19,12 +19,13 @@ namespace {
 // A run state at the start of a run, with the database copied in and the
 // report and console kept in memory.
 struct Run {
+    Database database;
     std::unique_ptr<RunState> s = std::make_unique<RunState>();
     std::unique_ptr<layout::Source> input;
     layout::StringSink report;
     layout::StringSink console;
 
-    Run(const Database& db, std::unique_ptr<layout::Source> in) : input(std::move(in)) {
+    Run(const Database& db, std::unique_ptr<layout::Source> in) : database(db), input(std::move(in)) {
         setStartOfRun(*s);
         s->db = db.loaded().db;
         s->files.input = input.get();
@@ -90,6 +91,7 @@ std::optional<Result> SampleStream::next() {
     }
     const SampleEnd end = start == SampleStart::Ready ? finishSample(*r.s) : SampleEnd::Rejected;
     Result result = sampleResult(*r.s, start, end, r.report.text(), r.console.text());
+    result.database = r.database;
     r.report.clear();
     r.console.clear();
     if (start == SampleStart::Failed) r.ended = true;  // the run stops at a title it cannot read
@@ -117,7 +119,9 @@ Result speciate(const Database& db, const Water& water) {
         restoreFullPrecision(*run.s, checked);
         end = finishSample(*run.s);
     }
-    return sampleResult(*run.s, start, end, run.report.text(), run.console.text());
+    Result result = sampleResult(*run.s, start, end, run.report.text(), run.console.text());
+    result.database = db;
+    return result;
 }
 
 namespace {

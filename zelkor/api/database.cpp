@@ -123,6 +123,10 @@ const std::string& Database::source() const { return loaded_->source; }
 
 const std::string& Database::text() const { return loaded_->text; }
 
+bool Database::operator==(const Database& other) const {
+    return loaded_ == other.loaded_ || text() == other.text();
+}
+
 std::string Database::speciesName(int keynumber) const {
     if (keynumber < 1 || keynumber > kSpecies) return {};
     return std::string(loaded_->db.NSPEC(keynumber).trimmed());
