@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace input_format {
@@ -58,10 +59,12 @@ constexpr std::string_view codeName(std::span<const CodeName> names, std::int32_
     return {};
 }
 
-// The code a name or a single digit stands for, case-blind; none when it is no
-// code of the choice.
+// The code a name or a single digit stands for, case-blind, blanks and tabs
+// around it ignored; none when it is no code of the choice.
 constexpr std::optional<std::int32_t> codeOf(std::span<const CodeName> names, std::int32_t largest,
                                              std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
         const std::int32_t c = text[0] - '0';
         if (c > largest) return std::nullopt;
@@ -75,6 +78,22 @@ constexpr std::optional<std::int32_t> codeOf(std::span<const CodeName> names, st
         if (same) return n.code;
     }
     return std::nullopt;
+}
+
+// One coded choice: its names and its largest code.
+struct Choice {
+    std::span<const CodeName> names;
+    std::int32_t largest;
+};
+
+// "0 MMOLE/L, 1 MEQ/L, ...": each code with the editor's name, for messages.
+inline std::string codeList(const Choice& c) {
+    std::string out;
+    for (std::int32_t code = 0; code <= c.largest; ++code) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(code) + " " + std::string(codeName(c.names, code));
+    }
+    return out;
 }
 
 }  // namespace input_format

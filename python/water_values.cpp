@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/zelkor-import/column_names.h"
+#include "format/analysis_names.h"
 
 namespace zelkor_python {
 
@@ -95,7 +95,7 @@ bool missing(const py::handle& v) {
 }  // namespace
 
 void setValue(api::Water& w, const std::string& name, const py::handle& v, const api::Database& db) {
-    using zelkor_import::Field;
+    using input_format::Field;
     if (missing(v)) return;
     if (name == "alkalinity") return void(w.alkalinity = code(name, v));
     if (name == "check_input") return void(w.checkInput = flag(name, v));
@@ -112,7 +112,7 @@ void setValue(api::Water& w, const std::string& name, const py::handle& v, const
     if (name == "expressions")
         return void(w.options.expressions = changes<std::array<double, 6>>(
                         name, v, db, [&](const py::handle& x) { return numbers<6>(name, x); }));
-    const auto role = zelkor_import::columnRole(name);
+    const auto role = input_format::columnRole(name);
     if (!role) badValue(name, "unknown constituent or option");
     switch (role->field) {
         case Field::Title:

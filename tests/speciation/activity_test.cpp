@@ -36,7 +36,7 @@ TEST(ActivityCoefficients, PureWaterIsIdeal) {
     Sample t;
     t.s.derived.DHAA = 0.51;
     t.s.derived.DHBB = 0.33;
-    ASSERT_TRUE(zelkor::core::waterActivity(zelkor::inputsOf(t.s), t.s.sp));
+    ASSERT_TRUE(zelkor::core::waterActivity(t.s.sp));
     zelkor::core::activityCoefficients(zelkor::inputsOf(t.s), t.s.sp);
     EXPECT_EQ(t.s.sp.AH2O, 1.0);
     EXPECT_EQ(t.s.sp.LAH2O, 0.0);
@@ -50,7 +50,7 @@ TEST(ActivityCoefficients, InputSlotsEnterNeitherSum) {
     s.sp.M(3) = 0.1;
     for (int slot : {17, 35, 66, 70, 71, 72, 84, 87}) s.sp.M(slot) = 0.5;
     s.db.Z(66) = 2;  // even a charged slot stays out
-    ASSERT_TRUE(zelkor::core::waterActivity(zelkor::inputsOf(s), s.sp));
+    ASSERT_TRUE(zelkor::core::waterActivity(s.sp));
     zelkor::core::activityCoefficients(zelkor::inputsOf(s), s.sp);
     EXPECT_NEAR(s.sp.AH2O, 1 - 0.017 * 0.1, 1e-10);
     EXPECT_NEAR(s.sp.LAH2O, std::log10(1 - 0.0017), 1e-10);
@@ -69,7 +69,7 @@ protected:
         s.sp.M(5) = 0.01;
         // The database's size of the major ions is not used.
         for (int i = 1; i <= 6; ++i) s.db.DHA(i) = 99;
-        zelkor::core::waterActivity(zelkor::inputsOf(s), s.sp);
+        zelkor::core::waterActivity(s.sp);
         zelkor::core::activityCoefficients(zelkor::inputsOf(s), s.sp);
         ASSERT_NEAR(s.sp.MU, 0.01, 1e-15);
     }

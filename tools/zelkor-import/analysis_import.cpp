@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "format/input_format.h"
+#include "format/pe_source.h"
 #include "format/sentinels.h"
 #include "layout/io.h"
 #include "melvo/editor_document.h"
@@ -12,7 +13,6 @@
 #include "tools/zelkor-import/cell_values.h"
 #include "tools/zelkor-import/column_names.h"
 #include "tools/zelkor-import/csv_reader.h"
-#include "tools/zelkor-import/pe_source.h"
 
 namespace zelkor_import {
 
@@ -268,12 +268,12 @@ bool RowReader::peSource(melvo::EditorDocument& doc) {
     if (!choice(Field::PeSource, options_.peSource, chosen)) return false;
     const bool ehGiven =
         doc.correctedEh < input_format::kEhNotMeasured || doc.uncorrectedEh < input_format::kEhNotMeasured;
-    const SettledPeSource settled =
-        settlePeSource(chosen ? std::optional(static_cast<input_format::PeSource>(*chosen)) : std::nullopt, ehGiven,
-                       doc.dissolvedOxygen > 0.0f);
+    const input_format::SettledPeSource settled = input_format::settlePeSource(
+        chosen ? std::optional(static_cast<input_format::PeSource>(*chosen)) : std::nullopt, ehGiven,
+        doc.dissolvedOxygen > 0.0f);
     doc.peSource = input_format::digit(settled.source);
-    if (settled.how == PeSettled::FromEh) ++counts_.peFromEh;
-    if (settled.how == PeSettled::FellBack) ++counts_.peFellBack;
+    if (settled.how == input_format::PeSettled::FromEh) ++counts_.peFromEh;
+    if (settled.how == input_format::PeSettled::FellBack) ++counts_.peFellBack;
     return true;
 }
 

@@ -6,37 +6,15 @@
 #include <span>
 #include <string>
 
+#include "format/analysis_names.h"
 #include "format/coded_choices.h"
 
 namespace zelkor_import {
 
 namespace {
 
-struct Choice {
-    std::span<const input_format::CodeName> names;
-    std::int32_t largest;
-};
-
-std::optional<Choice> choiceOf(Field field) {
-    namespace f = input_format;
-    switch (field) {
-        case Field::Units: return Choice{f::kUnitsNames, f::kLargestUnits};
-        case Field::Alkalinity: return Choice{f::kAlkalinityNames, f::kLargestAlkalinity};
-        case Field::PeSource: return Choice{f::kPeSourceNames, f::kLargestPeSource};
-        case Field::Activity: return Choice{f::kActivityNames, f::kLargestActivity};
-        default: return std::nullopt;
-    }
-}
-
-// "0 MMOLE/L, 1 MEQ/L, ...": each code with the editor's name.
-std::string listOf(const Choice& c) {
-    std::string out;
-    for (std::int32_t code = 0; code <= c.largest; ++code) {
-        if (!out.empty()) out += ", ";
-        out += std::to_string(code) + " " + std::string(input_format::codeName(c.names, code));
-    }
-    return out;
-}
+using input_format::Choice;
+using input_format::choiceOf;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -100,15 +78,16 @@ bool belowDetection(std::string_view cell, float& limit) {
 bool parseCode(Field field, std::string_view cell, int& code) {
     const std::optional<Choice> choice = choiceOf(field);
     if (!choice) return false;
-    const std::optional<std::int32_t> c = input_format::codeOf(choice->names, choice->largest, trimmedCell(cell));
+    const std::optional<std::int32_t> c = input_format::codeOf(choice->names, choice->largest, cell);
     if (!c) return false;
     code = *c;
     return true;
 }
 
 std::string_view codeList(Field field) {
-    static const std::string kLists[] = {listOf(*choiceOf(Field::Units)), listOf(*choiceOf(Field::Alkalinity)),
-                                         listOf(*choiceOf(Field::PeSource)), listOf(*choiceOf(Field::Activity))};
+    using input_format::codeList;
+    static const std::string kLists[] = {codeList(*choiceOf(Field::Units)), codeList(*choiceOf(Field::Alkalinity)),
+                                         codeList(*choiceOf(Field::PeSource)), codeList(*choiceOf(Field::Activity))};
     switch (field) {
         case Field::Units: return kLists[0];
         case Field::Alkalinity: return kLists[1];

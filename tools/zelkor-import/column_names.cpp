@@ -2,55 +2,17 @@
 
 #include <array>
 
-#include "format/constituents.h"
+#include "format/analysis_names.h"
 #include "tools/zelkor-import/cell_values.h"
 
 namespace zelkor_import {
 
 namespace {
 
-struct Names {
-    ColumnRole role;
-    std::string_view display;               // how the help text names it
-    std::array<std::string_view, 8> names;  // accepted headers, normal form; empty entries unused
-};
-
+using input_format::kNames;
+using input_format::lower;
+using input_format::Names;
 using F = Field;
-
-constexpr Names kFieldNames[] = {
-    {{F::Title}, "title", {"title", "sample", "sample name", "name", "sample id"}},
-    {{F::Temperature},
-     "temperature (C)",
-     {"temperature", "temp", "temperature c", "temperature (c)", "water temperature"}},
-    {{F::Ph}, "pH", {"ph"}},
-    {{F::Eh}, "Eh (V, hydrogen scale)", {"eh", "corrected eh", "eh corrected", "eh (v)"}},
-    {{F::EhCalomel}, "calomel Eh (V)", {"eh calomel", "calomel eh", "uncorrected eh", "eh uncorrected", "ehcal"}},
-    {{F::Zobell}, "ZoBell reading (V)", {"zobell", "zobell emf", "zobell's emf", "zobell eh"}},
-    {{F::Density}, "density (g/mL)", {"density", "dens"}},
-    {{F::DissolvedOxygen}, "dissolved oxygen (mg/L)", {"dissolved oxygen", "do", "dox", "d.o.", "o2", "oxygen"}},
-    {{F::Units}, "units", {"units", "unit", "concentration units", "flag"}},
-    {{F::Alkalinity}, "alkalinity option", {"alkalinity option", "alkalinity input", "coralk"}},
-    {{F::PeSource}, "pe source", {"pe source", "pecalc", "source of pe"}},
-    {{F::Activity}, "activity equation", {"activity equation", "activity", "activity coefficients", "idaves"}},
-    {{F::Note}, "notes (ignored)", {"source", "reference", "notes", "note", "comment", "comments"}},
-};
-
-// The fields, then the constituents in the editor's order, so constituent k is concentrations(k).
-constexpr std::array<Names, std::size(kFieldNames) + input_format::kConstituentCount> kNames = [] {
-    std::array<Names, std::size(kFieldNames) + input_format::kConstituentCount> all{};
-    std::size_t n = 0;
-    for (const Names& f : kFieldNames) all[n++] = f;
-    for (int k = 1; k <= input_format::kConstituentCount; ++k) {
-        const input_format::Constituent& c = input_format::kConstituents[k - 1];
-        Names& x = all[n++];
-        x.role = {F::Constituent, k};
-        x.display = c.label;
-        for (std::size_t i = 0; i < c.names.size(); ++i) x.names[i] = c.names[i];
-    }
-    return all;
-}();
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Names of constituents given as something else, in normal form, with the
 // editor's label of the constituent they become.
@@ -108,33 +70,6 @@ std::optional<ColumnRole> withForms(const std::string& key, Conversion& conversi
 
 }  // namespace
 
-std::string_view constituentLabel(int constituent) {
-    for (const Names& n : kNames)
-        if (n.role.field == F::Constituent && n.role.constituent == constituent) return n.display;
-    return "?";
-}
-
-std::string_view fieldName(Field field) {
-    for (const Names& n : kNames)
-        if (n.role.field == field) return n.display;
-    return "?";
-}
-
-std::string normalHeader(std::string_view header) {
-    std::string out;
-    bool gap = false;
-    for (char c : header) {
-        if (c == ' ' || c == '\t' || c == '_') {
-            gap = true;
-            continue;
-        }
-        if (gap && !out.empty()) out.push_back(' ');
-        gap = false;
-        out.push_back(lower(c));
-    }
-    return out;
-}
-
 constexpr const char* kUnknown = "unknown column (zelkor-import --help lists the names)";
 
 HeaderRead readHeader(std::string_view header, HeaderColumn& column, std::string& error) {
@@ -182,14 +117,6 @@ HeaderRead readHeader(std::string_view header, HeaderColumn& column, std::string
                 if (!name.empty() && name == group) return HeaderRead::Known;
     error = "the " + std::string(fieldName(column.role.field)) + " is not given in \"" + group + "\"";
     return HeaderRead::Refused;
-}
-
-std::optional<ColumnRole> columnRole(std::string_view header) {
-    const std::string key = normalHeader(header);
-    for (const Names& n : kNames)
-        for (std::string_view name : n.names)
-            if (!name.empty() && name == key) return n.role;
-    return std::nullopt;
 }
 
 std::string acceptedHeaders() {

@@ -6,43 +6,21 @@
 #include <string>
 #include <string_view>
 
-#include "format/constituents.h"
+#include "format/analysis_names.h"
 
 namespace zelkor_import {
 
-enum class Field {
-    Title,
-    Temperature,
-    Ph,
-    Eh,         // corrected to the hydrogen scale
-    EhCalomel,  // measured against a calomel electrode
-    Zobell,     // reading of ZoBell's solution, corrects the calomel Eh
-    Density,
-    DissolvedOxygen,
-    Units,
-    Alkalinity,
-    PeSource,
-    Activity,
-    Constituent,  // one of the 23 constituents of the editor
-    Note,         // kept in the table for people, not written to the input
-};
-
-struct ColumnRole {
-    Field field = Field::Note;
-    int constituent = 0;  // 1..23, the editor's order (1 CA .. 23 MN(TOT)), for Field::Constituent
-};
+using input_format::ColumnRole;
+using input_format::columnRole;
+using input_format::constituentLabel;
+using input_format::Field;
+using input_format::fieldName;
+using input_format::normalHeader;
 
 inline constexpr int kConstituents = input_format::kConstituentCount;
 
-// The editor's label of constituent 1..23 ("CA", "FE(TOT)", "MN(TOT)").
-std::string_view constituentLabel(int constituent);
-// The name used in messages for a field that has no column ("units", "pH").
-std::string_view fieldName(Field field);
 
-// The header as it is compared: lower case, trimmed, blank and underscore runs as one blank.
-std::string normalHeader(std::string_view header);
 
-std::optional<ColumnRole> columnRole(std::string_view header);
 
 // Every accepted header of a field or constituent, for the help text.
 std::string acceptedHeaders();

@@ -5,21 +5,20 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "format/analysis_names.h"
 #include "format/input_format.h"
+#include "format/pe_source.h"
 #include "format/sentinels.h"
 #include "layout/io.h"
 #include "melvo/editor_document.h"
 #include "melvo/file_records.h"
-#include "tools/zelkor-import/cell_values.h"
-#include "tools/zelkor-import/column_names.h"
-#include "tools/zelkor-import/pe_source.h"
 #include "zelkor/thermo/equilibrium_constants.h"
 
 namespace zelkor::api {
 
 namespace {
 
-using zelkor_import::Field;
+using input_format::Field;
 
 [[noreturn]] void fail(std::string_view field, const std::string& what) {
     throw std::invalid_argument(std::string(field) + ": " + what);
@@ -46,10 +45,10 @@ void checkNumber(std::string_view field, double v, Room room) {
 }
 
 int checkCode(std::string_view field, Field kind, const std::string& text) {
-    int code = 0;
-    if (!zelkor_import::parseCode(kind, text, code))
-        fail(field, "\"" + text + "\" is not one of " + std::string(zelkor_import::codeList(kind)));
-    return code;
+    const input_format::Choice choice = *input_format::choiceOf(kind);
+    const std::optional<std::int32_t> code = input_format::codeOf(choice.names, choice.largest, text);
+    if (!code) fail(field, "\"" + text + "\" is not one of " + input_format::codeList(choice));
+    return *code;
 }
 
 void checkKeynumbers(std::string_view field, const std::vector<int>& list, int largest, int room) {
@@ -98,17 +97,17 @@ CheckedWater checkWater(const Water& w) {
     if (w.peSource) chosen = static_cast<input_format::PeSource>(checkCode("pe_source", Field::PeSource, *w.peSource));
     const bool ehGiven =
         (w.eh && *w.eh < input_format::kEhNotMeasured) || (w.ehCalomel && *w.ehCalomel < input_format::kEhNotMeasured);
-    c.peSource = input_format::digit(zelkor_import::settlePeSource(chosen, ehGiven, w.dissolvedOxygen > 0).source);
+    c.peSource = input_format::digit(input_format::settlePeSource(chosen, ehGiven, w.dissolvedOxygen > 0).source);
     c.activity = checkCode("activity", Field::Activity, w.activity);
 
     for (const auto& [name, value] : w.constituents) {
-        const auto role = zelkor_import::columnRole(name);
+        const auto role = input_format::columnRole(name);
         if (!role || role->field != Field::Constituent) fail(name, "unknown constituent");
         checkNumber(name, value, kE125);
         if (value < 0) fail(name, "a concentration cannot be negative");
         for (const auto& [k, v] : c.constituents)
             if (k == role->constituent)
-                fail(name, "given twice (as " + std::string(zelkor_import::constituentLabel(k)) + ")");
+                fail(name, "given twice (as " + std::string(input_format::constituentLabel(k)) + ")");
         c.constituents.emplace_back(role->constituent, value);
     }
     checkKeynumbers("species", w.species, kSpecies, kMaxSpeciesRestriction);

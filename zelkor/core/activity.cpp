@@ -17,7 +17,7 @@ constexpr int kExcluded[] = {species::H2S_TOT, species::SIO2_TOT, 66, species::O
 
 // Calls add(i) for every species that enters the sums, in species order.
 template <class Add>
-void forCountedSpecies(const Inputs& in, const Speciation& sp, Add add) {
+void forCountedSpecies(Add add) {
     int next = 0;
     constexpr int count = static_cast<int>(sizeof kExcluded / sizeof kExcluded[0]);
     for (int i = 1; i <= kSpecies; ++i) {
@@ -36,9 +36,9 @@ double debyeHueckelWithSize(double A, double B, double s, int z, double size) {
 
 }  // namespace
 
-bool waterActivity(const Inputs& in, Speciation& sp) {
+bool waterActivity(Speciation& sp) {
     double sum = 0;
-    forCountedSpecies(in, sp, [&](int i) { sum += sp.M(i); });
+    forCountedSpecies([&](int i) { sum += sp.M(i); });
     sp.AH2O = 1 - f32(0.017) * sum;
     if (!(sp.AH2O > 0)) return false;
     sp.LAH2O = std::log10(sp.AH2O);
@@ -47,7 +47,7 @@ bool waterActivity(const Inputs& in, Speciation& sp) {
 
 void activityCoefficients(const Inputs& in, Speciation& sp) {
     double sum = 0;
-    forCountedSpecies(in, sp, [&](int i) { sum += static_cast<double>(in.db.Z(i) * in.db.Z(i)) * sp.M(i); });
+    forCountedSpecies([&](int i) { sum += static_cast<double>(in.db.Z(i) * in.db.Z(i)) * sp.M(i); });
     sp.MU = f32(0.5) * sum;
     const double mu = sp.MU;
     const double sq = std::sqrt(mu);

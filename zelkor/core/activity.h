@@ -7,7 +7,7 @@ namespace zelkor::core {
 
 // AH2O and LAH2O from the molalities. False when the water activity is not
 // positive: its logarithm is then undefined and the sample cannot go on.
-bool waterActivity(const Inputs& in, Speciation& sp);
+bool waterActivity(Speciation& sp);
 
 // MU and every GAMMA from the molalities and DHAA, DHBB.
 void activityCoefficients(const Inputs& in, Speciation& sp);

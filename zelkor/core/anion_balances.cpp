@@ -60,7 +60,7 @@ void carbonateBalance(const Inputs& in, Speciation& sp) {
     const double g = sp.GAMMA(species::CO3);
 
     if (in.w.CORALK == Alkalinity::TotalCarbon) {
-        finishBalance(in, sp, b, R, sp.TOT(Total::Carbonate) / (g * C + 1));
+        finishBalance(sp, b, R, sp.TOT(Total::Carbonate) / (g * C + 1));
         return;
     }
     if (in.w.CORALK == Alkalinity::CorrectionB) {
@@ -70,7 +70,7 @@ void carbonateBalance(const Inputs& in, Speciation& sp) {
     }
     if (sp.TOT(Total::Carbonate) < 0) sp.TOT(Total::Carbonate) = 0;
     // The free carbonate ion carries two equivalents of alkalinity.
-    finishBalance(in, sp, b, R, sp.TOT(Total::Carbonate) / (g * L + 2));
+    finishBalance(sp, b, R, sp.TOT(Total::Carbonate) / (g * L + 2));
 }
 
 void sulfateBalance(const Inputs& in, Speciation& sp) {

@@ -62,7 +62,7 @@ double extraUnits(const Balance& b, const Ratios& R) {
     return extra;
 }
 
-void finishBalance(const Inputs& in, Speciation& sp, const Balance& b, const Ratios& R, double mFree) {
+void finishBalance(Speciation& sp, const Balance& b, const Ratios& R, double mFree) {
     sp.M(b.free) = mFree;
     sp.ACT(b.free) = sp.GAMMA(b.free) * mFree;
     const double aFree = sp.ACT(b.free);

@@ -19,7 +19,7 @@ double ratioSum(const Balance& b, const Ratios& R);
 double extraUnits(const Balance& b, const Ratios& R);
 
 // Sets the free species to mFree and every complex to R_j times its activity.
-void finishBalance(const Inputs& in, Speciation& sp, const Balance& b, const Ratios& R, double mFree);
+void finishBalance(Speciation& sp, const Balance& b, const Ratios& R, double mFree);
 
 // The whole update. adjust(R) applies the balance's own extra factors to the ratios.
 template <class Adjust>
@@ -29,7 +29,7 @@ void updateBalance(const Inputs& in, Speciation& sp, const Balance& b, double to
     adjust(R);
     const double extra = extraUnits(b, R);
     const double sum = ratioSum(b, R);
-    finishBalance(in, sp, b, R, total / (sp.GAMMA(b.free) * (extra + sum) + 1));
+    finishBalance(sp, b, R, total / (sp.GAMMA(b.free) * (extra + sum) + 1));
 }
 
 inline void updateBalance(const Inputs& in, Speciation& sp, const Balance& b, double total) {

@@ -32,7 +32,7 @@ void convergenceTest(const Inputs& in, Speciation& sp, const BalanceSums& sums) 
 
 IterationStep iterate(const Inputs& in, Speciation& sp) {
     sp.ITER += 1;
-    if (!waterActivity(in, sp)) {
+    if (!waterActivity(sp)) {
         sp.NOCONV = 1;
         return IterationStep::Rejected;
     }

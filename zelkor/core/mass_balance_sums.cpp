@@ -5,7 +5,7 @@ namespace zelkor::core {
 
 namespace {
 
-double tableSum(const Inputs& in, const Speciation& sp, const Balance& b) {
+double tableSum(const Speciation& sp, const Balance& b) {
     double sum = 0;
     for (const Complex& c : b.rows) sum += sp.M(c.species);
     return sum;
@@ -15,7 +15,7 @@ double tableSum(const Inputs& in, const Speciation& sp, const Balance& b) {
 // once (tableSum), and the units beyond the first by the rows' multiplicity. The
 // second units are added one by one, the further ones by group of multiplicity,
 // the order in which these sums have always been formed.
-double unitSum(const Inputs& in, const Speciation& sp, const Balance& b) {
+double unitSum(const Speciation& sp, const Balance& b) {
     const auto& M = sp.M;
     double sum = M(b.free);
     for (const Complex& c : b.rows)
@@ -30,7 +30,7 @@ double unitSum(const Inputs& in, const Speciation& sp, const Balance& b) {
         }
         if (any) sum += (units - 1) * group;
     }
-    return sum + tableSum(in, sp, b);
+    return sum + tableSum(sp, b);
 }
 
 static_assert(multiplicitiesInRange(tables::kSulfate) && multiplicitiesInRange(tables::kFluoride) &&
@@ -42,16 +42,16 @@ BalanceSums massBalanceSums(const Inputs& in, const Speciation& sp) {
     const auto& M = sp.M;
     BalanceSums out{};
     if (in.w.CORALK == Alkalinity::TotalCarbon) {
-        out.S[0] = M(species::CO3) + tableSum(in, sp, tables::kCarbonate);
+        out.S[0] = M(species::CO3) + tableSum(sp, tables::kCarbonate);
     } else {
         double alk = 0;
         for (const Complex& c : tables::kCarbonate.rows) alk += c.alkalinity * M(c.species);
         out.S[0] = 2 * M(species::CO3) + alk;
     }
-    out.S[1] = unitSum(in, sp, tables::kSulfate);
-    out.S[2] = unitSum(in, sp, tables::kFluoride);
-    out.S[3] = unitSum(in, sp, tables::kPhosphate);
-    out.S[4] = unitSum(in, sp, tables::kChloride);
+    out.S[1] = unitSum(sp, tables::kSulfate);
+    out.S[2] = unitSum(sp, tables::kFluoride);
+    out.S[3] = unitSum(sp, tables::kPhosphate);
+    out.S[4] = unitSum(sp, tables::kChloride);
     return out;
 }
 

@@ -6,7 +6,7 @@
 
 #include "format/coded_choices.h"
 
-namespace zelkor_import {
+namespace input_format {
 
 enum class PeSettled {
     AsChosen,
@@ -15,7 +15,7 @@ enum class PeSettled {
 };
 
 struct SettledPeSource {
-    input_format::PeSource source;
+    PeSource source;
     PeSettled how;
 };
 
@@ -24,6 +24,15 @@ struct SettledPeSource {
 // calomel Eh is; oxygen when the dissolved oxygen is above 0. EH without an
 // Eh, or an oxygen source without oxygen, would leave the sample without a pe
 // (its iron and manganese balances do not converge), so it falls back to none.
-SettledPeSource settlePeSource(std::optional<input_format::PeSource> chosen, bool ehGiven, bool oxygenGiven);
+constexpr SettledPeSource settlePeSource(std::optional<PeSource> chosen, bool ehGiven, bool oxygenGiven) {
+    if (!chosen)
+        return ehGiven ? SettledPeSource{PeSource::Eh, PeSettled::FromEh}
+                       : SettledPeSource{PeSource::None, PeSettled::AsChosen};
+    const bool served = *chosen == PeSource::Eh                                          ? ehGiven
+                        : *chosen == PeSource::Oxygen || *chosen == PeSource::OxygenSato ? oxygenGiven
+                                                                                         : true;
+    if (!served) return {PeSource::None, PeSettled::FellBack};
+    return {*chosen, PeSettled::AsChosen};
+}
 
-}  // namespace zelkor_import
+}  // namespace input_format
