@@ -165,6 +165,49 @@ TEST(Api, SpeciateAndRunOfTheSameWaterAgree) {
         EXPECT_EQ(fromFile[0].species[i].activity, direct.species[i].activity);
 }
 
+// A water made a sample directly and the same water read from its records
+// give the same report and values, whatever its options, lists and sections
+// (values the records hold exactly, so rounding cannot part them).
+TEST(Api, SpeciateWithOptionsAgreesWithTheRecordsOfTheSameWater) {
+    const Database db = Database::bundled();
+    std::vector<Water> waters;
+    Water all = seawater();
+    all.dataList = true;
+    all.species = {1, 2, 7, 18};
+    all.minerals = {13, 18, 40};
+    all.options.convergence = std::array<double, 5>{0.002, 0.001, 0.001, 0.001, 0.001};
+    all.options.enthalpies = {{13, -2.5}, {18, 1.25}};
+    all.options.logK25 = {{40, 2.5}};
+    all.options.expressions = {{13, {-171.5, -0.078, 2839.5, 0.0, 0.0, 71.5}}, {60, {1.5, 0.0, -500.0, 0, 0, 0}}};
+    waters.push_back(all);
+    Water oxygen = seawater();
+    oxygen.peSource = "dox(sato)";
+    oxygen.dissolvedOxygen = 4.5;
+    oxygen.iterations = oxygen.moleRatios = false;
+    oxygen.activity = "davies";
+    oxygen.alkalinity = "correction b";
+    waters.push_back(oxygen);
+    Water rejected = seawater();
+    rejected.checkInput = true;
+    rejected.ph = 2.5;
+    waters.push_back(rejected);
+    for (const Water& w : waters) {
+        const Result direct = speciate(db, w);
+        if (w.dataList) {
+            EXPECT_NE(direct.report.find("NEW DATA *** DELTA H FOR REACTION  13"), std::string::npos);
+            EXPECT_NE(direct.report.find("NEW DATA *** LOGKT   FOR REACTION  60"), std::string::npos);
+        }
+        const std::vector<Result> fromRecords = run(db, inputRecords(w));
+        ASSERT_EQ(fromRecords.size(), 1u);
+        EXPECT_EQ(direct.status, fromRecords[0].status);
+        EXPECT_TRUE(direct.report == fromRecords[0].report) << direct.report << "\n---\n" << fromRecords[0].report;
+        EXPECT_EQ(direct.console, fromRecords[0].console);
+        ASSERT_EQ(direct.saturation.size(), fromRecords[0].saturation.size());
+        for (std::size_t i = 0; i < direct.saturation.size(); ++i)
+            EXPECT_EQ(direct.saturation[i].logIap, fromRecords[0].saturation[i].logIap);
+    }
+}
+
 TEST(Api, TheBundledDatabaseIsTheDataFile) {
     const Database file = Database::fromFile(support::sourceFile("data/ZELKOR.DAT").string());
     const Result a = speciate(file, seawater());

@@ -111,15 +111,11 @@ std::string inputRecords(const Water& water) { return waterRecords(checkWater(wa
 
 Result speciate(const Database& db, const Water& water) {
     const CheckedWater checked = checkWater(water);
-    Run run(db, std::make_unique<layout::StringSource>(waterRecords(checked)));
+    Run run(db, std::make_unique<layout::StringSource>(std::string()));
     checkExpressionRoom(*run.s, water.options);
-    const SampleStart start = startSample(*run.s);
-    SampleEnd end = SampleEnd::Rejected;
-    if (start == SampleStart::Ready) {
-        restoreFullPrecision(*run.s, checked);
-        end = finishSample(*run.s);
-    }
-    Result result = sampleResult(*run.s, start, end, run.report.text(), run.console.text());
+    startFromWater(*run.s, checked);
+    const SampleEnd end = finishSample(*run.s);
+    Result result = sampleResult(*run.s, SampleStart::Ready, end, run.report.text(), run.console.text());
     result.database = db;
     return result;
 }

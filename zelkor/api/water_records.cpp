@@ -12,6 +12,8 @@
 #include "layout/io.h"
 #include "melvo/editor_document.h"
 #include "melvo/file_records.h"
+#include "zelkor/input/option_records.h"
+#include "zelkor/input/sample_input.h"
 #include "zelkor/thermo/equilibrium_constants.h"
 
 namespace zelkor::api {
@@ -176,30 +178,41 @@ std::string waterRecords(const CheckedWater& c) {
     return out.text();
 }
 
-void restoreFullPrecision(RunState& s, const CheckedWater& c) {
+void startFromWater(RunState& s, const CheckedWater& c) {
     const Water& w = *c.water;
+    const auto orNotGiven = [](const std::optional<double>& v) { return v.value_or(input_format::kEhNotGiven); };
+    beginSample(s);
     Sample& x = s.sample;
+    x.TITLE.set(w.title);
     x.TEMP = w.temperature;
     x.PH = *w.ph;
-    x.EH = w.eh.value_or(99.0);
-    x.EHCAL = w.ehCalomel.value_or(99.0);
-    x.ZOBELL = w.zobell.value_or(99.0);
+    x.EH = orNotGiven(w.eh);
+    x.EHCAL = orNotGiven(w.ehCalomel);
+    x.ZOBELL = orNotGiven(w.zobell);
     x.DENS = w.density;
     x.DOX = w.dissolvedOxygen;
-    for (const auto& [k, v] : c.constituents) {
-        const int species =
-            k <= melvo::kRequiredCount ? s.tables.INSP(k) : melvo::kOptionalKeynumbers(k - melvo::kRequiredCount);
-        x.CONCIN(species) = v;
-    }
+    x.FLAG = c.units;
+    x.CORALK = static_cast<Alkalinity>(c.alkalinity);
+    x.PECALC = static_cast<PeSource>(c.peSource);
+    x.ERRCHK = w.checkInput ? 0 : 1;
+    const bool printed[4] = {w.dataList, w.iterations, w.moleRatios, w.saturation};
+    for (int i = 1; i <= 4; ++i) x.IDEL(i) = printed[i - 1] ? input_format::kSectionPrinted : 1;
+    x.IDAVES = static_cast<ActivityEquation>(c.activity);
+    x.NSREST = static_cast<std::int32_t>(w.species.size());
+    for (std::size_t i = 0; i < w.species.size(); ++i) x.SREST(static_cast<int>(i) + 1) = w.species[i];
+    x.NMREST = static_cast<std::int32_t>(w.minerals.size());
+    for (std::size_t i = 0; i < w.minerals.size(); ++i) x.MREST(static_cast<int>(i) + 1) = w.minerals[i];
+    writeSampleHeading(s);
+
+    // The option changes in the order their records take.
+    for (const auto& [k, v] : c.constituents) x.CONCIN(input_format::kConstituents[k - 1].species) = v;
     const OptionChanges& o = w.options;
     if (o.convergence)
         for (int i = 1; i <= 5; ++i) x.CONVCR(i) = (*o.convergence)[i - 1];
-    for (const auto& [r, v] : o.enthalpies) s.db.DH(r) = v;
-    for (const auto& [r, v] : o.logK25) s.db.LOGKTO(r) = v;
-    for (const auto& [r, coefs] : o.expressions)
-        if (hasAnalyticalExpression(s, r))
-            for (int j = 1; j <= 6; ++j) s.tables.COEF(j, r) = coefs[j - 1];
+    for (const auto& [r, v] : o.enthalpies) changeEnthalpy(s, r, v);
+    for (const auto& [r, v] : o.logK25) changeLogK25(s, r, v);
     vantHoffCorrection(s);
+    for (const auto& [r, coefs] : o.expressions) changeExpression(s, r, std::span<const double, 6>(coefs));
     applyAnalyticalExpressions(s);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A Water checked field by field and written as the records of an input file,
-// and its values put back at full precision once the records are read.
+// A Water checked field by field, written as the records of an input file,
+// or made the sample of a run state directly.
 #include <string>
 #include <vector>
 
@@ -22,9 +22,9 @@ CheckedWater checkWater(const Water& water);
 // The input-file records of one sample, in the editor's layout.
 std::string waterRecords(const CheckedWater& water);
 
-// After the records were read: the values that the records round replace
-// their rounded copies, and the constants at temperature are worked out again
-// in the reader's own order.
-void restoreFullPrecision(RunState& s, const CheckedWater& water);
+// The water as the sample in hand of a run state, as its records would make
+// it but at full precision, with the report's opening and its NEW DATA lines;
+// the state is then ready for finishSample.
+void startFromWater(RunState& s, const CheckedWater& water);
 
 }  // namespace zelkor::api

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "zelkor/core/f32.h"
 #include "zelkor/core/sizes.h"
 
 namespace zelkor::core {
@@ -11,6 +12,9 @@ namespace zelkor::core {
 struct PhysicalConstants {
     double LN10 = 0, RGAS = 0, FARAD = 0;
 };
+// ln 10, the gas constant in kcal/(mol K) and the Faraday constant in
+// kcal/(V mol), as single-precision numbers.
+inline constexpr PhysicalConstants kPhysicalConstants{f32(2.3025851), f32(0.00198719), f32(23.0603)};
 
 // Every entry minus infinity: ten to it is 0.
 template <int N>

@@ -50,54 +50,54 @@ struct Alteration {
     const layout::Layout* line;
 };
 
+void alter(RunState& s, const Alteration& a, int k, double value) {
+    if (k < 1 || k > s.NUMRX) {
+        warnKeynumberOutOfRange(s, a.record, k);
+        return;
+    }
+    std::int32_t& n = s.tables.*a.count;
+    if (n >= kMaxAlterations) {
+        warnTooManyChanges(s, a.changes, kMaxAlterations, k);
+        return;
+    }
+    (s.db.*a.value)(k) = value;
+    s.tables.EDITS += 1;
+    n += 1;
+    (s.tables.*a.list)(n) = k;
+    layout::write(*s.files.report, *a.line, k, s.db.NREACT(k), value);
+}
+
 void alterationStage(RunState& s, OptionRecord& r, const Alteration& a) {
     while (is(r, a.key)) {
         for (int i = 1; i <= r.pairs && i <= 5; ++i) {
             const int k = r.IK(i);
-            if (k == 0) continue;
-            if (k < 1 || k > s.NUMRX) {
-                warnKeynumberOutOfRange(s, a.record, k);
-                continue;
-            }
-            std::int32_t& n = s.tables.*a.count;
-            if (n >= kMaxAlterations) {
-                warnTooManyChanges(s, a.changes, kMaxAlterations, k);
-                continue;
-            }
-            (s.db.*a.value)(k) = r.VAL(i);
-            s.tables.EDITS += 1;
-            n += 1;
-            (s.tables.*a.list)(n) = k;
-            layout::write(*s.files.report, *a.line, k, s.db.NREACT(k), r.VAL(i));
+            if (k != 0) alter(s, a, k, r.VAL(i));
         }
         read(s, r);
     }
 }
 
+const Alteration& enthalpyChange() {
+    static const layout::Layout kDeltaH(
+        "(1X,'NEW DATA *** DELTA H FOR REACTION ',I3,1X,A8,' HAS BEEN CHANGED TO ',F9.4)");
+    static const Alteration kDelh{input_format::kDelhKey, "DELH RECORD",     "DELH CHANGES", &Database::DH,
+                                  &RunTables::NDHALT,     &RunTables::DHALT, &kDeltaH};
+    return kDelh;
+}
+
+const Alteration& logK25Change() {
+    static const layout::Layout kLogKto(
+        "(1X,'NEW DATA *** LOGKTO  FOR REACTION ',I3,1X,A8,' HAS BEEN CHANGED TO ',F9.4)");
+    static const Alteration kTabl{input_format::kTablKey, "TABL RECORD",     "TABL CHANGES", &Database::LOGKTO,
+                                  &RunTables::NLKALT,     &RunTables::LKALT, &kLogKto};
+    return kTabl;
+}
+
 void logkStage(RunState& s, OptionRecord& r) {
-    static const layout::Layout kNewData(
-        "(1X,'NEW DATA *** LOGKT   FOR REACTION ',I3,1X,A8,' = ',/1X,1PE15.8,'+',E15.8,'*T+',E15.8,'/T+',"
-        "E15.8,'*T**2+',E15.8,'*T**2+',E15.8,'*LOG T')");
-    RunTables& t = s.tables;
     while (is(r, input_format::kLogKKey)) {
         const int k = r.IK(1);
         // An expression with a coefficient left unread would give a wrong log K.
-        if (k != 0 && r.pairs == 6) {
-            if (k < 1 || k > s.NUMRX) {
-                warnKeynumberOutOfRange(s, "LOGK RECORD", k);
-            } else if (!hasAnalyticalExpression(s, k) && t.NANAL >= kMaxExpressions) {
-                warnTooManyChanges(s, "LOGK EXPRESSIONS", kMaxExpressions, k);
-            } else {
-                for (int j = 1; j <= 6; ++j) t.COEF(j, k) = r.VAL(j);
-                t.EDITS += 1;
-                if (!hasAnalyticalExpression(s, k)) {
-                    t.NANAL += 1;
-                    t.ANLIST(t.NANAL) = k;
-                }
-                layout::write(*s.files.report, kNewData, k, s.db.NREACT(k), t.COEF(1, k), t.COEF(2, k), t.COEF(3, k),
-                              t.COEF(4, k), t.COEF(5, k), t.COEF(6, k));
-            }
-        }
+        if (k != 0 && r.pairs == 6) changeExpression(s, k, std::span<const double, 6>(r.VAL.span().first<6>()));
         read(s, r);
     }
 }
@@ -119,22 +119,40 @@ bool read(RunState& s, OptionRecord& r) {
     return res != layout::ReadResult::End;
 }
 
-void applyOptionRecords(RunState& s) {
-    static const layout::Layout kDeltaH(
-        "(1X,'NEW DATA *** DELTA H FOR REACTION ',I3,1X,A8,' HAS BEEN CHANGED TO ',F9.4)");
-    static const layout::Layout kLogKto(
-        "(1X,'NEW DATA *** LOGKTO  FOR REACTION ',I3,1X,A8,' HAS BEEN CHANGED TO ',F9.4)");
-    static const Alteration kDelh{input_format::kDelhKey, "DELH RECORD",     "DELH CHANGES", &Database::DH,
-                                  &RunTables::NDHALT,     &RunTables::DHALT, &kDeltaH};
-    static const Alteration kTabl{input_format::kTablKey, "TABL RECORD",     "TABL CHANGES", &Database::LOGKTO,
-                                  &RunTables::NLKALT,     &RunTables::LKALT, &kLogKto};
+void changeEnthalpy(RunState& s, int k, double value) { alter(s, enthalpyChange(), k, value); }
 
+void changeLogK25(RunState& s, int k, double value) { alter(s, logK25Change(), k, value); }
+
+void changeExpression(RunState& s, int k, std::span<const double, 6> coefficients) {
+    static const layout::Layout kNewData(
+        "(1X,'NEW DATA *** LOGKT   FOR REACTION ',I3,1X,A8,' = ',/1X,1PE15.8,'+',E15.8,'*T+',E15.8,'/T+',"
+        "E15.8,'*T**2+',E15.8,'*T**2+',E15.8,'*LOG T')");
+    RunTables& t = s.tables;
+    if (k < 1 || k > s.NUMRX) {
+        warnKeynumberOutOfRange(s, "LOGK RECORD", k);
+        return;
+    }
+    if (!hasAnalyticalExpression(s, k) && t.NANAL >= kMaxExpressions) {
+        warnTooManyChanges(s, "LOGK EXPRESSIONS", kMaxExpressions, k);
+        return;
+    }
+    for (int j = 1; j <= 6; ++j) t.COEF(j, k) = coefficients[static_cast<std::size_t>(j - 1)];
+    t.EDITS += 1;
+    if (!hasAnalyticalExpression(s, k)) {
+        t.NANAL += 1;
+        t.ANLIST(t.NANAL) = k;
+    }
+    layout::write(*s.files.report, kNewData, k, s.db.NREACT(k), t.COEF(1, k), t.COEF(2, k), t.COEF(3, k), t.COEF(4, k),
+                  t.COEF(5, k), t.COEF(6, k));
+}
+
+void applyOptionRecords(RunState& s) {
     OptionRecord r;
     read(s, r);
     concStage(s, r);
     erorStage(s, r);
-    alterationStage(s, r, kDelh);
-    alterationStage(s, r, kTabl);
+    alterationStage(s, r, enthalpyChange());
+    alterationStage(s, r, logK25Change());
     vantHoffCorrection(s);
     logkStage(s, r);
     endStage(s, r);

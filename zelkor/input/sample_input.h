@@ -5,6 +5,14 @@
 
 namespace zelkor {
 
+// A sample's start: every value the records set back to its default, and
+// the spacing that opens its report.
+void beginSample(RunState& s);
+
+// The data list (for the run's first sample, when its parameters ask for it)
+// and the title line.
+void writeSampleHeading(RunState& s);
+
 // Reset, parameter record, data list, title, concentration records, restriction
 // lists, the option-record chain with the van 't Hoff correction, and the
 // analytical expressions. A record that cannot be read rejects the sample

@@ -19,12 +19,9 @@
 
 namespace zelkor {
 
-namespace {
-
-void resetSample(RunState& s) {
-    s.constants.LN10 = f32(2.3025851);
-    s.constants.FARAD = f32(23.0603);
-    s.constants.RGAS = f32(0.00198719);
+void beginSample(RunState& s) {
+    static const layout::Layout kSpacing("(//)");
+    s.constants = core::kPhysicalConstants;
     s.sample.CONVCR.fill(f32(0.001));
     s.ISKIP = 0;
     s.sp.PES = s.sp.PEDOX = s.sp.PESATO = f32(100);
@@ -35,7 +32,19 @@ void resetSample(RunState& s) {
     s.report.DISREGARDED = 0;
     s.report.LOGACTSET.fill(0);
     s.report.RAISED = 0;
+    layout::write(*s.files.report, kSpacing);
 }
+
+void writeSampleHeading(RunState& s) {
+    static const layout::Layout kTitle(report_layouts::kTitle);
+    // The data list heads only the report of the run's first sample.
+    if (s.tables.IDLDONE == 1) s.sample.IDEL(1) = 1;
+    if (s.sample.IDEL(1) == 0) printDataList(s);
+    s.tables.IDLDONE = 1;
+    layout::write(*s.files.report, kTitle, s.sample.TITLE);
+}
+
+namespace {
 
 // A record that could not be read: the sample is not computed from half-read data.
 void reject(RunState& s, const layout::Layout& message, int concentrationRecords = 0, std::int32_t nsrest = 0,
@@ -80,10 +89,8 @@ void takeParameters(Sample& x, const input_format::ParameterRecord<double>& p) {
 }  // namespace
 
 bool readSampleRecords(RunState& s) {
-    static const layout::Layout kSpacing("(//)");
     static const layout::Layout kParameters(input_format::kParameterRecord);
     static const layout::Layout kParametersFailed("(5X,'FAILED AT READ TEMP, ETC.')");
-    static const layout::Layout kTitle(report_layouts::kTitle);
     static const layout::Layout kConcentrations(input_format::kConcentrationRecord);
     static const layout::Layout kFirstFailed("(5X,'FAILED AT CUNITS1')");
     static const layout::Layout kSecondFailed("(5X,'FAILED AT CUNITS2')");
@@ -92,8 +99,7 @@ bool readSampleRecords(RunState& s) {
 
     Sample& x = s.sample;
     layout::Source& in = *s.files.input;
-    resetSample(s);
-    layout::write(*s.files.report, kSpacing);
+    beginSample(s);
 
     input_format::ParameterRecord<double> p;
     const layout::ReadResult parameters =
@@ -114,12 +120,7 @@ bool readSampleRecords(RunState& s) {
         return true;
     }
 
-    // The data list heads only the report of the run's first sample.
-    if (s.tables.IDLDONE == 1) x.IDEL(1) = 1;
-    if (x.IDEL(1) == 0) printDataList(s);
-    s.tables.IDLDONE = 1;
-
-    layout::write(*s.files.report, kTitle, x.TITLE);
+    writeSampleHeading(s);
 
     double c[6];
     for (int part = 0; part < 2; ++part) {
