@@ -183,7 +183,11 @@ struct MoleRatios {
 
 struct Result {
     Status status = Status::Rejected;
-    std::string message;  // why a sample was not computed, from its report or console lines
+    // Why a sample was not reported in full: "no convergence within 25
+    // iterations", "pH or cation-anion balance out of range", "negative
+    // concentration of MG", ...; for a record that could not be read, the
+    // console's line ("FAILED AT READ TEMP, ETC.").
+    std::string message;
     std::string title;
     int iterations = 0;
     std::optional<Description> description;  // converged samples

@@ -117,7 +117,7 @@ TEST(Api, NotConvergedAndRejectedAreResults) {
     const Result notConverged = speciate(Database::bundled(), tight);
     EXPECT_EQ(notConverged.status, Status::NotConverged);
     EXPECT_EQ(notConverged.iterations, 25);
-    EXPECT_NE(notConverged.message.find("CONVERGENCE DID NOT OCCUR"), std::string::npos);
+    EXPECT_EQ(notConverged.message, "no convergence within 25 iterations");
     EXPECT_FALSE(notConverged.description);
 
     Water acid = seawater();
@@ -125,12 +125,23 @@ TEST(Api, NotConvergedAndRejectedAreResults) {
     acid.checkInput = true;
     const Result rejected = speciate(Database::bundled(), acid);
     EXPECT_EQ(rejected.status, Status::Rejected);
-    EXPECT_NE(rejected.message.find("CHECK INPUT PH"), std::string::npos);
+    EXPECT_EQ(rejected.message, "pH or cation-anion balance out of range");
 
     const std::vector<Result> bad = run(Database::bundled(), "BAD RECORD\n 25.000  x.xxx\n\n\n\n");
     ASSERT_EQ(bad.size(), 1u);
     EXPECT_EQ(bad[0].status, Status::Rejected);
     EXPECT_EQ(bad[0].message, "FAILED AT READ TEMP, ETC.");
+
+    // A negative magnesium in a file's records is named by the database's name.
+    Water negative = seawater();
+    negative.constituents[1].second = 0;
+    std::string records = inputRecords(negative);
+    const std::size_t mg = records.find('\n', records.find('\n') + 1) + 1 + 12;  // Mg: second field of the first record
+    records.replace(mg, 12, " -1.2918E+03");
+    const std::vector<Result> neg = run(Database::bundled(), records);
+    ASSERT_EQ(neg.size(), 1u);
+    EXPECT_EQ(neg[0].status, Status::Rejected);
+    EXPECT_EQ(neg[0].message, "negative concentration of MG");
 }
 
 TEST(Api, RestrictedListsAndAnOptionChange) {

@@ -330,7 +330,7 @@ class ResultObjects(unittest.TestCase):
         self.assertIsNone(r.ionic_strength)
         r = zelkor.speciate(**dict(SEAWATER, ph=2.0, check_input=True))
         self.assertEqual(r.status, "rejected")
-        self.assertIn("CHECK INPUT PH", r.message)
+        self.assertEqual(r.message, "pH or cation-anion balance out of range")
 
 
 class PeSources(unittest.TestCase):

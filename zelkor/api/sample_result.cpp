@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "format/sentinels.h"
+#include "zelkor/core/speciate.h"
 
 #include "zelkor/core/conductivity.h"
 #include "zelkor/report/report_parts.h"
@@ -44,6 +45,23 @@ std::string lastParagraph(std::string_view text) {
         out += l.substr(from, l.find_last_not_of(' ') - from + 1);
     }
     return out;
+}
+
+// Why a sample the computation ended was not reported in full.
+std::string reasonText(const RunState& s) {
+    using core::Reason;
+    const core::Outcome& o = s.sp.outcome;
+    switch (o.reason) {
+        case Reason::IterationLimit: return "no convergence within " + std::to_string(core::kIterationLimit) + " iterations";
+        case Reason::WaterActivity: return "water activity not positive";
+        case Reason::UnknownUnits: return "units of concentration not known";
+        case Reason::NegativeConcentration: return "negative concentration of " + name(s.db.NSPEC(o.species));
+        case Reason::NoDensity: return "density not positive";
+        case Reason::NoWater: return "dissolved solids leave no water";
+        case Reason::DataChecks: return "pH or cation-anion balance out of range";
+        case Reason::None: break;
+    }
+    return {};
 }
 
 Description describe(const RunState& s) {
@@ -170,12 +188,12 @@ Result sampleResult(const RunState& s, SampleStart start, SampleEnd end, std::st
     switch (end) {
         case SampleEnd::Rejected:
             r.status = Status::Rejected;
-            r.message = lastParagraph(r.report);
+            r.message = reasonText(s);
             return r;
         case SampleEnd::NotConverged:
             r.status = Status::NotConverged;
             r.totals = inputTotals(s);
-            r.message = lastParagraph(r.report);
+            r.message = reasonText(s);
             return r;
         case SampleEnd::Converged: break;
     }

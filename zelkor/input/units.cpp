@@ -16,6 +16,7 @@ void convertUnits(RunState& s) {
         return;
     }
     s.ISKIP = 1;
+    s.sp.outcome = o;
     if (s.files.report == nullptr) return;
     layout::Sink& out = *s.files.report;
     switch (o.reason) {

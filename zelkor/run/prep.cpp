@@ -38,6 +38,7 @@ void settleRedoxAndCheck(RunState& s) {
 
     if (!passesDataChecks(s)) {
         writeDataCheckRejection(out);
+        s.sp.outcome = {core::Status::Rejected, core::Reason::DataChecks};
         s.ISKIP = 1;
         return;
     }
