@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "layout/decimal_real.h"
 #include "layout/scratch.h"
 
 namespace layout {
@@ -46,7 +47,7 @@ bool sign(Cursor& c, bool& negative) {
     return c.take('+');
 }
 
-// Normalises the text into "[-]digits e exponent" for from_chars; false when it is
+// Normalises the text into "[-]digits e exponent" for decimalToReal; false when it is
 // not a number. An all-blank field gives "0".
 bool normalise(std::string_view text, bool ignoreBlanks, int impliedDecimals, const char*& begin, const char*& end) {
     char* out = scratch(text.size() + 32);
@@ -110,7 +111,7 @@ bool parseRealAs(std::string_view text, bool ignoreBlanks, int impliedDecimals, 
     const char* end = nullptr;
     if (!normalise(text, ignoreBlanks, impliedDecimals, begin, end)) return false;
     T v{};
-    auto r = std::from_chars(begin, end, v);
+    auto r = decimalToReal(begin, end, v);
     if (r.ec != std::errc() || r.ptr != end) return false;
     value = v;
     return true;

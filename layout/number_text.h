@@ -1,7 +1,7 @@
 #pragma once
 // Reading numbers from record text: an optional sign, digits, a point and an
 // exponent ("E" or "D" and an optionally signed integer, or a signed integer alone).
-// The decimal text goes straight to the target type through std::from_chars, so a
+// The decimal text goes straight to the target type (decimal_real.h), so a
 // float is rounded once, from the digits, not by way of a double.
 #include <cstdint>
 #include <string_view>

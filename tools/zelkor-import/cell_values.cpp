@@ -1,6 +1,6 @@
 #include "tools/zelkor-import/cell_values.h"
 
-#include <charconv>
+#include <system_error>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -8,6 +8,7 @@
 
 #include "format/analysis_names.h"
 #include "format/coded_choices.h"
+#include "layout/decimal_real.h"
 
 namespace zelkor_import {
 
@@ -51,7 +52,7 @@ NumberForm readNumber(std::string_view cell, float& value) {
     }
     if (i != t.size()) return NumberForm::NotANumber;
     float v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    auto [end, ec] = layout::decimalToReal(t.data(), t.data() + t.size(), v);
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v))) return NumberForm::OutOfRange;
     if (ec != std::errc() || end != t.data() + t.size()) return NumberForm::NotANumber;
     value = v;

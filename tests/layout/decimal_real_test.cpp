@@ -1,0 +1,52 @@
+// The C-library path that stands in for from_chars where the standard library
+// lacks it gives the same bits as from_chars, for doubles and floats.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "layout/decimal_real.h"
+#include "random_doubles.h"
+
+namespace {
+
+template <class T>
+void expectSameAsFromChars(const std::string& text) {
+    T expected = T(7), got = T(7);
+    const auto want = std::from_chars(text.data(), text.data() + text.size(), expected);
+    const auto have = layout::decimalByStrtod(text.data(), text.data() + text.size(), got);
+    ASSERT_EQ(have.ec, want.ec) << text;
+    ASSERT_EQ(have.ptr, want.ptr) << text;
+    using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+    ASSERT_EQ(std::bit_cast<Bits>(got), std::bit_cast<Bits>(expected)) << text;
+}
+
+TEST(DecimalReal, StrtodPathGivesTheBitsOfFromChars) {
+    layout_test::HardDoubles values(20261225);
+    char buf[64];
+    for (long i = 0; i < layout_test::digitChecks(20000); ++i) {
+        const double v = values.next(5, i % 2 == 0);
+        // Shortest, 17 digits, and the 5 and 9 of the record fields: ties and near-ties of both types.
+        for (const char* form : {"%.17g", "%.9g", "%.5e", "%.6f"}) {
+            std::snprintf(buf, sizeof buf, form, v);
+            expectSameAsFromChars<double>(buf);
+            expectSameAsFromChars<float>(buf);
+        }
+    }
+}
+
+// Decimal forms only ("inf" and "nan" never reach it: the callers have checked the form).
+TEST(DecimalReal, EdgesOfTheFormsAndRanges) {
+    for (const char* text : {"0", "-0", "1", ".5", "5.", "-.25e-3", "1e", "1e+", "2E5x", "1.5e-400", "1e400",
+                             "-1e400", "4.9e-324", "2.4703282292062327e-324", "1e-45", "3.4028236e38",
+                             "0.000000000000000000000000000000000000000000001", "", "-", ".", "e5", "x1", " 1",
+                             "+1", "0x1p3", "123456789012345678901234567890"}) {
+        expectSameAsFromChars<double>(text);
+        expectSameAsFromChars<float>(text);
+    }
+}
+
+}  // namespace
