@@ -1,9 +1,11 @@
 #include "layout/decimal_real.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -63,6 +65,17 @@ DecimalRead decimalByStrtod(const char* first, const char* last, double& value) 
 }
 DecimalRead decimalByStrtod(const char* first, const char* last, float& value) { return byStrtod(first, last, value); }
 
+DecimalWrite realBySnprintf(char* first, char* last, double value, int precision, bool scientific) {
+    // snprintf writes a terminating NUL, which to_chars does not: a text that
+    // fills the room exactly needs one more byte, so it goes through a copy.
+    const int n = std::snprintf(nullptr, 0, scientific ? "%.*e" : "%.*f", precision, value);
+    if (n < 0 || n > last - first) return {last, std::errc::value_too_large};
+    std::string text(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(text.data(), text.size(), scientific ? "%.*e" : "%.*f", precision, value);
+    std::copy_n(text.data(), n, first);
+    return {first + n, std::errc()};
+}
+
 namespace {
 
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
@@ -71,7 +84,15 @@ DecimalRead fromChars(const char* first, const char* last, T& value) {
     const auto r = std::from_chars(first, last, value);
     return {r.ptr, r.ec};
 }
+DecimalWrite toChars(char* first, char* last, double value, int precision, bool scientific) {
+    const auto r = std::to_chars(first, last, value, scientific ? std::chars_format::scientific : std::chars_format::fixed,
+                                 precision);
+    return {r.ptr, r.ec};
+}
 #else
+DecimalWrite toChars(char* first, char* last, double value, int precision, bool scientific) {
+    return realBySnprintf(first, last, value, precision, scientific);
+}
 template <class T>
 DecimalRead fromChars(const char* first, const char* last, T& value) {
     return byStrtod(first, last, value);
@@ -82,5 +103,12 @@ DecimalRead fromChars(const char* first, const char* last, T& value) {
 
 DecimalRead decimalToReal(const char* first, const char* last, double& value) { return fromChars(first, last, value); }
 DecimalRead decimalToReal(const char* first, const char* last, float& value) { return fromChars(first, last, value); }
+
+DecimalWrite realToFixed(char* first, char* last, double value, int precision) {
+    return toChars(first, last, value, precision, false);
+}
+DecimalWrite realToScientific(char* first, char* last, double value, int precision) {
+    return toChars(first, last, value, precision, true);
+}
 
 }  // namespace layout

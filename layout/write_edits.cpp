@@ -1,13 +1,12 @@
 #include "layout/write_edits.h"
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
+#include "layout/decimal_real.h"
 #include "layout/scratch.h"
 #include "layout/small_copy.h"
 #include "layout/write_fields.h"
@@ -95,7 +94,7 @@ std::uint64_t roundedShift(U128 hi, std::uint64_t lo, int shift) {
 // does the work). a is finite and not negative.
 [[gnu::always_inline]] inline bool roundedScaled(double a, int p, std::uint64_t& q) {
     if (p < 0 || p > kMaxPower || !(a < kLimits.v[p])) return false;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t bits = doubleBits(a);
     const int biased = static_cast<int>(bits >> 52);
     std::uint64_t m = bits & ((1ULL << 52) - 1);
     int drop = 1074;  // a = m * 2^-drop
@@ -128,7 +127,7 @@ std::uint64_t roundedShift(U128 hi, std::uint64_t lo, int shift) {
 [[gnu::always_inline]] inline bool significantDigits(double a, int s, std::uint64_t& q, int& x) {
     if (s > 18) return false;
     // About floor(e2 * log10(2)): X or one less; a guess one too high fails the last check.
-    const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    const int e2 = static_cast<int>(doubleBits(a) >> 52) - 1023;
     x = (e2 * 78913) >> 18;
     if (!roundedScaled(a, s - 1 - x, q)) return false;
     if (q >= kPow10[s]) {
@@ -155,7 +154,7 @@ std::uint64_t roundedShift(U128 hi, std::uint64_t lo, int shift) {
     }
     const std::size_t size = static_cast<std::size_t>(w) + static_cast<std::size_t>(precision) + 32;
     char* text = scratch(size);
-    const auto r = std::to_chars(text, text + size, a, std::chars_format::fixed, precision);
+    const auto r = realToFixed(text, text + size, a, precision);
     if (r.ec != std::errc()) return writeStars(out, w);
     const char* end = r.ptr;
     const char* point = text;
@@ -232,7 +231,7 @@ namespace {
     } else {
         const std::size_t size = static_cast<std::size_t>(significant) + 32;
         char* printed = scratch(size);
-        auto r = std::to_chars(printed, printed + size, a, std::chars_format::scientific, significant - 1);
+        auto r = realToScientific(printed, printed + size, a, significant - 1);
         if (r.ec != std::errc()) return writeStars(out, w);
         // "D.DDDe+XX" (no point when one digit is asked for): drop the point in place.
         char* e = r.ptr - 1;

@@ -7,11 +7,11 @@
 // and digits of each field are constants, gets code for that field alone. The
 // common cases take the fast routes of decimal_digits.h; every other case (and
 // the few values those cannot decide) takes the exact route of write_edits.cpp.
-#include <bit>
 #include <cstdint>
 #include <string_view>
 
 #include "layout/decimal_digits.h"
+#include "layout/decimal_real.h"
 #include "layout/edit.h"
 #include "layout/small_copy.h"
 #include "layout/write_edits.h"
@@ -89,7 +89,7 @@ char* writeEExact(char* out, int w, int d, int scale, double value);
 
 [[gnu::always_inline]] inline char* fieldF(char* out, int w, int d, int scale, double value) {
     if (scale == 0 && d >= 0 && d <= 4) {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value) & ~detail::kSignBit;
+        const std::uint64_t bits = doubleBits(value) & ~detail::kSignBit;
         std::uint64_t q = 0;
         if ((bits >> 52) != 0x7FF && detail::fixedFast(bits, d, q)) return detail::placeFixed(out, w, d, value < 0, q);
     }
@@ -99,7 +99,7 @@ char* writeEExact(char* out, int w, int d, int scale, double value);
 [[gnu::always_inline]] inline char* fieldE(char* out, int w, int d, int scale, double value) {
     const int s = d + scale;
     if ((scale == 0 || scale == 1) && s >= 1 && s <= 17) {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value) & ~detail::kSignBit;
+        const std::uint64_t bits = doubleBits(value) & ~detail::kSignBit;
         const std::uint64_t biased = bits >> 52;
         std::uint64_t q = 0;
         int x = 0;

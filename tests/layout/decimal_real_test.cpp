@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -46,6 +47,38 @@ TEST(DecimalReal, EdgesOfTheFormsAndRanges) {
                              "+1", "0x1p3", "123456789012345678901234567890"}) {
         expectSameAsFromChars<double>(text);
         expectSameAsFromChars<float>(text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The writer's fixed and scientific digits by snprintf are those of to_chars,
+// ties and all, and a field too small for the text is an error either way.
+TEST(DecimalReal, SnprintfPathWritesTheDigitsOfToChars) {
+    layout_test::HardDoubles values(1225);
+    char want[400], have[400];
+    for (long i = 0; i < layout_test::digitChecks(20000); ++i) {
+        const int precision = static_cast<int>(i % 12);
+        const bool scientific = i % 2 == 1;
+        const double v = values.next(precision + (scientific ? 1 : 0), !scientific);
+        if (!scientific && std::abs(v) > 1e30) continue;
+        const auto format = scientific ? std::chars_format::scientific : std::chars_format::fixed;
+        const auto w = std::to_chars(want, want + sizeof want, v, format, precision);
+        const auto h = layout::realBySnprintf(have, have + sizeof have, v, precision, scientific);
+        ASSERT_EQ(h.ec, w.ec) << v;
+        ASSERT_EQ(std::string(have, h.ptr), std::string(want, w.ptr)) << v;
+    }
+    for (const double v : {0.125, 0.375, 2.5, -0.0, 1e-320, 123456.5}) {
+        for (int room : {1, 3, 5, 8}) {
+            const auto w = std::to_chars(want, want + room, v, std::chars_format::fixed, 2);
+            const auto h = layout::realBySnprintf(have, have + room, v, 2, false);
+            ASSERT_EQ(h.ec, w.ec) << v << " in " << room;
+            if (w.ec == std::errc()) {
+                ASSERT_EQ(std::string(have, h.ptr), std::string(want, w.ptr));
+            }
+        }
     }
 }
 
