@@ -57,8 +57,13 @@ void deleteRow(std::span<float> table, std::int32_t capacity, std::int32_t rowLe
     auto row = [&](std::int32_t k) {
         return table.subspan(static_cast<std::size_t>((k - 1) * rowLength), static_cast<std::size_t>(rowLength));
     };
-    for (std::int32_t i = position; i < count; ++i) std::ranges::copy(row(i + 1), row(i).begin());
-    std::ranges::fill(row(count), 0.0f);
+    // Iterator forms: libc++ 14 (the WebAssembly build's) has no std::ranges algorithms.
+    for (std::int32_t i = position; i < count; ++i) {
+        const auto next = row(i + 1);
+        std::copy(next.begin(), next.end(), row(i).begin());
+    }
+    const auto last = row(count);
+    std::fill(last.begin(), last.end(), 0.0f);
     --count;
 }
 
