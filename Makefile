@@ -9,7 +9,7 @@ EXAMPLE    ?= SEAWATER.IN
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps build run test test-sanitize test-thread bench clean fuzz fuzz-smoke valgrind install uninstall package
+.PHONY: all deps build run test test-sanitize test-thread bench clean fuzz fuzz-smoke valgrind install uninstall package web
 
 all: build
 
@@ -53,7 +53,8 @@ package: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target installed_programs
 	cd $(BUILD) && cpack -G DEB
 
-test: build
+# The page where emscripten is installed; its browser tests skip without it.
+test: build $(if $(shell command -v emcc 2>/dev/null),web)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt: | deps
@@ -74,6 +75,26 @@ test-thread: $(TSAN_BUILD)/CMakeCache.txt
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The page, $(WEB_BUILD)/index.html: the library compiled to WebAssembly with
+# Debian's emscripten, in a build tree of its own. Its cache is a tree of links
+# to the packaged one, so that nothing is built into or written under /usr.
+# Node must find the packaged modules the compiler's scripts use.
+WEB_BUILD ?= $(BUILD)/web
+WEB_ENV   := EM_CACHE=$(CURDIR)/$(WEB_BUILD)/em-cache NODE_PATH=/usr/share/nodejs
+EM_SYSTEM_CACHE := $(shell em-config CACHE 2>/dev/null || echo /usr/share/emscripten/cache)
+
+$(WEB_BUILD)/em-cache/sysroot_install.stamp: | deps
+	mkdir -p $(WEB_BUILD)/em-cache
+	cp -rs $(EM_SYSTEM_CACHE)/. $(WEB_BUILD)/em-cache/
+	rm -f $(WEB_BUILD)/em-cache/cache.lock
+
+$(WEB_BUILD)/CMakeCache.txt: | $(WEB_BUILD)/em-cache/sysroot_install.stamp
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
+
+web: $(WEB_BUILD)/CMakeCache.txt
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_page
 
 # libFuzzer harnesses of fuzz/, built with clang apart from the gcc build.
 # `make fuzz` runs each for FUZZ_SECONDS; `make fuzz-smoke` a few seconds each.

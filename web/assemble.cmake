@@ -1,0 +1,27 @@
+# Puts the style, the compiled module (its WebAssembly embedded), the sample
+# sheet and the page's script into page.html: one file that needs nothing else.
+#   cmake -DSOURCE=web -DVERSION=1.1.0 -DMODULE=zelkor_module.js -DOUTPUT=index.html -P assemble.cmake
+file(READ ${SOURCE}/page.html page)
+file(READ ${SOURCE}/page.css style)
+file(READ ${SOURCE}/page.js script)
+file(READ ${SOURCE}/sample_sheet.csv sheet)
+file(READ ${MODULE} module)
+foreach(part module script)
+  string(FIND "${${part}}" "</script" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${part} holds </script and would end its element early")
+  endif()
+endforeach()
+string(FIND "${sheet}" "</textarea" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the sample sheet holds </textarea")
+endif()
+string(REPLACE "&" "&amp;" sheet "${sheet}")
+string(REPLACE "<" "&lt;" sheet "${sheet}")
+# Placeholders go one at a time, the module last, so no part's text is read as a placeholder.
+string(REPLACE "@PAGE_STYLE@" "${style}" page "${page}")
+string(REPLACE "@SAMPLE_SHEET@" "${sheet}" page "${page}")
+string(REPLACE "@ZELKOR_VERSION@" "${VERSION}" page "${page}")
+string(REPLACE "@PAGE_SCRIPT@" "${script}" page "${page}")
+string(REPLACE "@ZELKOR_MODULE@" "${module}" page "${page}")
+file(WRITE ${OUTPUT} "${page}")
