@@ -24,7 +24,11 @@ namespace {
 
 std::string typeOf(const val& v) { return v.typeOf().as<std::string>(); }
 bool isArray(const val& v) { return val::global("Array").call<bool>("isArray", v); }
-std::string shown(const val& v) { return val::global("String")(v).as<std::string>(); }
+// A value as a message shows it: strings quoted, as JSON writes them.
+std::string shown(const val& v) {
+    const val json = val::global("JSON").call<val>("stringify", v);
+    return json.isString() ? json.as<std::string>() : val::global("String")(v).as<std::string>();
+}
 
 double number(const std::string& field, const val& v) {
     if (typeOf(v) != "number") bad(field, "expected a number, got " + shown(v));
