@@ -90,8 +90,7 @@ $(WEB_BUILD)/em-cache/sysroot_install.stamp: | deps
 	rm -f $(WEB_BUILD)/em-cache/cache.lock
 
 $(WEB_BUILD)/CMakeCache.txt: | $(WEB_BUILD)/em-cache/sysroot_install.stamp
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 
 web: $(WEB_BUILD)/CMakeCache.txt
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_page

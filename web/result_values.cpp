@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "python/description_fields.h"
 
@@ -12,43 +14,57 @@ using emscripten::val;
 
 namespace {
 
+// Property names made once: a name given as text is converted on every set,
+// which costs more than the computation for a result of a few hundred values.
+const val& key(std::string_view name) {
+    static std::unordered_map<std::string_view, val> made;
+    auto it = made.find(name);
+    if (it == made.end()) it = made.emplace(name, val(std::string(name))).first;
+    return it->second;
+}
+
+template <class T>
+void put(val& o, std::string_view name, const T& value) {
+    o.set(key(name), value);
+}
+
 val maybe(const std::optional<double>& v) { return v ? val(*v) : val::null(); }
 
 val speciesValue(const api::Species& s) {
     val o = val::object();
-    o.set("keynumber", s.keynumber);
-    o.set("name", s.name);
-    o.set("charge", s.charge);
-    o.set("ppm", s.ppm);
-    o.set("molality", s.molality);
-    o.set("activity", s.activity);
-    o.set("log_activity", s.logActivity);
-    o.set("gamma", s.gamma);
+    put(o, "keynumber", s.keynumber);
+    put(o, "name", s.name);
+    put(o, "charge", s.charge);
+    put(o, "ppm", s.ppm);
+    put(o, "molality", s.molality);
+    put(o, "activity", s.activity);
+    put(o, "log_activity", s.logActivity);
+    put(o, "gamma", s.gamma);
     return o;
 }
 
 val mineralValue(const api::Mineral& m) {
     val o = val::object();
-    o.set("keynumber", m.keynumber);
-    o.set("name", m.name);
-    o.set("log_iap", m.logIap);
-    o.set("log_kt", m.logKt);
-    o.set("iap", maybe(m.iap));
-    o.set("kt", maybe(m.kt));
-    o.set("si", maybe(m.si));
-    o.set("note", m.note);
+    put(o, "keynumber", m.keynumber);
+    put(o, "name", m.name);
+    put(o, "log_iap", m.logIap);
+    put(o, "log_kt", m.logKt);
+    put(o, "iap", maybe(m.iap));
+    put(o, "kt", maybe(m.kt));
+    put(o, "si", maybe(m.si));
+    put(o, "note", m.note);
     return o;
 }
 
 val totalValue(const api::Total& t) {
     val o = val::object();
-    o.set("keynumber", t.keynumber);
-    o.set("name", t.name);
-    o.set("charge", t.charge);
-    o.set("molality", t.molality);
-    o.set("log_molality", t.logMolality);
-    o.set("mg_l", t.mgL);
-    o.set("formula_weight", t.formulaWeight);
+    put(o, "keynumber", t.keynumber);
+    put(o, "name", t.name);
+    put(o, "charge", t.charge);
+    put(o, "molality", t.molality);
+    put(o, "log_molality", t.logMolality);
+    put(o, "mg_l", t.mgL);
+    put(o, "formula_weight", t.formulaWeight);
     return o;
 }
 
@@ -76,20 +92,20 @@ val ratios(const api::Result& r) {
 
 val resultValue(const api::Result& r) {
     val o = val::object();
-    o.set("status", std::string(api::statusName(r.status)));
-    o.set("message", r.message);
-    o.set("title", r.title);
-    o.set("iterations", r.iterations);
+    put(o, "status", std::string(api::statusName(r.status)));
+    put(o, "message", r.message);
+    put(o, "title", r.title);
+    put(o, "iterations", r.iterations);
     for (const auto& f : zelkor_python::kDescription) {
-        if (!r.description) o.set(f.name, val::null());
-        else if (f.value) o.set(f.name, (*r.description).*f.value);
-        else o.set(f.name, maybe((*r.description).*f.maybe));
+        if (!r.description) put(o, f.name, val::null());
+        else if (f.value) put(o, f.name, (*r.description).*f.value);
+        else put(o, f.name, maybe((*r.description).*f.maybe));
     }
-    o.set("species", list(r.species, speciesValue));
-    o.set("saturation", list(r.saturation, mineralValue));
-    o.set("totals", list(r.totals, totalValue));
-    o.set("mole_ratios", ratios(r));
-    o.set("report", r.report);
+    put(o, "species", list(r.species, speciesValue));
+    put(o, "saturation", list(r.saturation, mineralValue));
+    put(o, "totals", list(r.totals, totalValue));
+    put(o, "mole_ratios", ratios(r));
+    put(o, "report", r.report);
     return o;
 }
 
