@@ -81,7 +81,7 @@ bench: build
 # to the packaged one, so that nothing is built into or written under /usr.
 # Node must find the packaged modules the compiler's scripts use.
 WEB_BUILD ?= $(BUILD)/web
-WEB_ENV   := EM_CACHE=$(CURDIR)/$(WEB_BUILD)/em-cache NODE_PATH=/usr/share/nodejs
+WEB_ENV   := EM_CACHE=$(abspath $(WEB_BUILD))/em-cache NODE_PATH=/usr/share/nodejs
 EM_SYSTEM_CACHE := $(shell em-config CACHE 2>/dev/null || echo /usr/share/emscripten/cache)
 
 $(WEB_BUILD)/em-cache/sysroot_install.stamp: | deps

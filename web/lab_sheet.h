@@ -11,8 +11,8 @@
 
 namespace zelkor_web {
 
-// options: {units, below_detection ("zero"|"half"), alkalinity_as ("hco3"|"caco3")},
-// each empty for none. Returns {error} when the sheet cannot be imported
+// options: {units, below_detection ("zero"|"half"), alkalinity_as ("hco3"|"caco3"),
+// ignore_unknown (true: pass over columns of unknown names)}, each empty for none. Returns {error} when the sheet cannot be imported
 // (the import's message, naming row and column), else
 // {notes, samples: [{title, outcome, reason, description, species, saturation}],
 //  tables: {samples, species, saturation}, chart}.

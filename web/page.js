@@ -18,7 +18,7 @@
       return moduleReady.then(function (m) { return settled(m.speciate(fields)); });
     },
     // A lab sheet (CSV text) as zelkor-import reads it; options {units,
-    // below_detection, alkalinity_as}. Resolves to {notes, samples, tables, chart}.
+    // below_detection, alkalinity_as, ignore_unknown}. Resolves to {notes, samples, tables, chart}.
     sheet: function (csv, options) {
       return moduleReady.then(function (m) { return settled(m.sheet(String(csv), options || {})); });
     },
@@ -110,6 +110,7 @@
     $("status").textContent = "Computing…";
     const options = {
       units: $("units").value, below_detection: $("below-detection").value, alkalinity_as: $("alkalinity-as").value,
+      ignore_unknown: $("ignore-unknown").checked,
     };
     return zelkor.sheet($("analysis").value, options).then(function (result) {
       tables = result.tables;

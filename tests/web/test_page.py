@@ -215,11 +215,13 @@ def native_tables(sheet, *import_options):
         return tables, None
 
 
-def type_and_compute(sheet):
+def type_and_compute(sheet, ignore_unknown=False):
     load()
     box = driver.find_element(By.ID, "analysis")
     box.clear()
     box.send_keys(sheet)
+    if ignore_unknown:
+        driver.find_element(By.ID, "ignore-unknown").click()
     driver.find_element(By.ID, "compute").click()
     WebDriverWait(driver, 60).until(
         lambda d: d.find_element(By.ID, "errors").text or "computed" in d.find_element(By.ID, "status").text)
@@ -270,10 +272,22 @@ class LabSheet(unittest.TestCase):
             with open(os.path.join(downloads, name), newline="") as f:
                 self.assertEqual(f.read(), tables[name[:-4]], name)
 
+    def test_unknown_columns_are_passed_over_when_asked(self):
+        sheet = "\n".join(line.replace(",", ",L-%d," % i, 1) if i else line
+                          for i, line in enumerate(SHEET.strip().split("\n"))) + "\n"
+        sheet = sheet.replace("Sample,", "Sample,Lab number,", 1)
+        type_and_compute(sheet, ignore_unknown=True)
+        self.assertEqual(driver.find_element(By.ID, "errors").text, "")
+        self.assertEqual(len(driver.find_elements(By.CSS_SELECTOR, "section.sample")), 3)
+        tables, error = native_tables(sheet, "--ignore-unknown")
+        self.assertIsNone(error)
+        self.assertEqual(in_page("sheet", sheet, {"ignore_unknown": True})["value"]["tables"], tables)
+        self.assertEqual(in_page("sheet", sheet, {})["error"], native_tables(sheet)[1])
+
     def test_a_bad_sheet_gives_the_import_message_and_no_results(self):
         bad_cell = SHEET.replace("<0.05,2.8", "<0.05,2,8")
         cases = [SHEET.replace("<0.01", "lots"), SHEET.replace("pH,", "pH (mg/L),"),
-                 "Sample,Ca (mg/L)\nA,10\n", bad_cell]
+                 "Sample,Ca (mg/L)\nA,10\n", bad_cell, "Sample,pH,Ca\nA,7,10\n"]
         for sheet in cases:
             with self.subTest(sheet=sheet[:40]):
                 _, message = native_tables(sheet)
