@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import test_page  # noqa: E402  the waters of the tests
 import zelkor  # noqa: E402
 
-ROUNDS = 5
+ROUNDS = 10
 
 
 def native(waters):
