@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/zelkor-import/column_names.h"
+#include "format/analysis_names.h"
 
 namespace zelkor_web {
 
@@ -102,7 +102,7 @@ bool missing(const val& v) {
 }
 
 void setValue(api::Water& w, const std::string& name, const val& v, const api::Database& db) {
-    using zelkor_import::Field;
+    using input_format::Field;
     if (missing(v)) return;
     if (name == "alkalinity") return void(w.alkalinity = code(name, v));
     if (name == "check_input") return void(w.checkInput = flag(name, v));
@@ -119,7 +119,7 @@ void setValue(api::Water& w, const std::string& name, const val& v, const api::D
     if (name == "expressions")
         return void(w.options.expressions = changes<std::array<double, 6>>(
                         name, v, db, [&](const val& x) { return numbers<6>(name, x); }));
-    const auto role = zelkor_import::columnRole(name);
+    const auto role = input_format::columnRole(name);
     if (!role) bad(name, "unknown constituent or option");
     switch (role->field) {
         case Field::Title:
