@@ -100,8 +100,8 @@ struct Water {
     std::optional<std::string> peSource;
     std::string activity = "debye-huckel";  // DEBYE-HUCKEL, DAVIES
     bool checkInput = false;                // reject a pH outside 3..11 or a charge imbalance over 30 %
-    // Report sections (the computation is the same either way; a left-out
-    // section is also absent from the result).
+    // Report sections: what the report text shows. The result's values are
+    // the same either way.
     bool dataList = false;  // the thermochemical data list heads the report
     bool iterations = true;
     bool moleRatios = true;

@@ -219,6 +219,24 @@ TEST(Api, SpeciateWithOptionsAgreesWithTheRecordsOfTheSameWater) {
     }
 }
 
+// The report's sections decide what its text shows, not what the result holds.
+TEST(Api, TheReportSwitchesLeaveTheValuesAlone) {
+    const Database db = Database::bundled();
+    Water quiet = seawater();
+    quiet.iterations = quiet.moleRatios = quiet.saturation = false;
+    const Result a = speciate(db, seawater());
+    const Result b = speciate(db, quiet);
+    EXPECT_EQ(b.report.find("MOLE RATIOS"), std::string::npos);
+    ASSERT_TRUE(a.moleRatios && b.moleRatios);
+    EXPECT_EQ(a.moleRatios->computed, b.moleRatios->computed);
+    EXPECT_EQ(a.moleRatios->logActivity, b.moleRatios->logActivity);
+    ASSERT_EQ(a.saturation.size(), b.saturation.size());
+    ASSERT_FALSE(a.saturation.empty());
+    for (std::size_t i = 0; i < a.saturation.size(); ++i) EXPECT_EQ(a.saturation[i].si, b.saturation[i].si);
+    ASSERT_EQ(a.species.size(), b.species.size());
+    for (std::size_t i = 0; i < a.species.size(); ++i) EXPECT_EQ(a.species[i].logActivity, b.species[i].logActivity);
+}
+
 TEST(Api, TheBundledDatabaseIsTheDataFile) {
     const Database file = Database::fromFile(support::sourceFile("data/ZELKOR.DAT").string());
     const Result a = speciate(file, seawater());

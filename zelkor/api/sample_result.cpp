@@ -100,17 +100,12 @@ Description describe(const RunState& s) {
     return d;
 }
 
-// The distribution as the report listed it: before the mole ratios raised
-// the molalities of their species (on the report's copies).
+// The distribution of species, as the report lists it.
 std::vector<Species> listedSpecies(const RunState& s) {
     std::vector<Species> out;
     for (int k : SPECIESORDER) {
         const double m = s.sp.M(k);
-        double logAct = s.report.LOGACT(k);
-        for (std::size_t j = 0; s.report.RAISED == 1 && j < RATIOSPECIES.size(); ++j) {
-            // A raised species' LOGACT is the ratios' -30, not the value listed.
-            if (RATIOSPECIES[j] == k && s.report.RAISEDM(k) != m) logAct = listedLogActivity(s.sp.ACT(k));
-        }
+        const double logAct = listedLogActivity(s.sp.ACT(k));
         if (!speciesListed(s, k, m)) continue;
         out.push_back({k, name(s.db.NSPEC(k)), s.db.Z(k), speciesPpm(s, k, m), m, s.sp.ACT(k), logAct, s.sp.GAMMA(k)});
     }
@@ -119,7 +114,7 @@ std::vector<Species> listedSpecies(const RunState& s) {
 
 std::vector<Mineral> listedMinerals(const RunState& s) {
     Keyed<double, kReactions> LOGIAP;
-    logIonActivityProducts(s, LOGIAP);
+    core::logIonActivityProducts(s.sample.PH, s.sp, LOGIAP);
     std::vector<Mineral> out;
     for (int r : PHASEORDER) {
         if (!mineralListed(s, r)) continue;
@@ -162,7 +157,7 @@ MoleRatios ratios(const RunState& s) {
                                                     "CL/FE", "CL/SO4", "CL/HCO3", "CA/MG", "NA/K"};
     static constexpr const char* kLogNames[8] = {"LOG CA/H2", "LOG MG/H2", "LOG NA/H1", "LOG K/H1",
                                                  "LOG AL/H3", "LOG FE/H2", "LOG CA/MG", "LOG NA/K"};
-    const zelkor::MoleRatios r = moleRatios(s);
+    const zelkor::MoleRatios r = core::moleRatiosOf(s.sample, s.sp);
     MoleRatios out;
     for (int i = 1; i <= 10; ++i) {
         out.analytical.emplace_back(kRatioNames[i - 1], r.RATANAL(i));
@@ -201,8 +196,8 @@ Result sampleResult(const RunState& s, SampleStart start, SampleEnd end, std::st
     r.totals = inputTotals(s);
     r.description = describe(s);
     r.species = listedSpecies(s);
-    if (s.sample.IDEL(3) == 0) r.moleRatios = ratios(s);
-    if (s.sample.IDEL(4) == 0) r.saturation = listedMinerals(s);
+    r.moleRatios = ratios(s);
+    r.saturation = listedMinerals(s);
     return r;
 }
 

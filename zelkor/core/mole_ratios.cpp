@@ -1,6 +1,8 @@
 #include "zelkor/core/mole_ratios.h"
 
 #include "format/keynumbers.h"
+#include "zelkor/core/f32.h"
+#include "zelkor/core/solution_description.h"
 
 namespace zelkor::core {
 
@@ -26,6 +28,20 @@ MoleRatios moleRatios(const Keyed<double, kSpecies>& ANALM, const Keyed<double, 
     r.RATLOG(7) = LOGACT(species::CA) - LOGACT(species::MG);
     r.RATLOG(8) = LOGACT(species::NA) - LOGACT(species::K);
     return r;
+}
+
+MoleRatios moleRatiosOf(const Water& w, const Speciation& sp) {
+    const double floor = f32(1.0E-30);
+    Keyed<double, kSpecies> analm = w.ANALM, m = sp.M, logact;
+    for (int k : RATIOSPECIES) {
+        if (analm(k) < floor) analm(k) = floor;
+        logact(k) = listedLogActivity(sp.ACT(k));
+        if (m(k) < floor) {
+            m(k) = floor;
+            logact(k) = -30.0;
+        }
+    }
+    return moleRatios(analm, m, logact, w.PH);
 }
 
 }  // namespace zelkor::core

@@ -5,6 +5,8 @@
 #include <array>
 
 #include "zelkor/core/sizes.h"
+#include "zelkor/core/speciation.h"
+#include "zelkor/core/water.h"
 
 namespace zelkor::core {
 
@@ -21,5 +23,10 @@ struct MoleRatios {
 // every divisor is positive).
 MoleRatios moleRatios(const Keyed<double, kSpecies>& ANALM, const Keyed<double, kSpecies>& M,
                       const Keyed<double, kSpecies>& LOGACT, double PH);
+
+// The ratios of a speciation by themselves: the ratio species' molalities
+// raised on copies, and each log activity that of its activity (-30 for a
+// raised species).
+MoleRatios moleRatiosOf(const Water& w, const Speciation& sp);
 
 }  // namespace zelkor::core
