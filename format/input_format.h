@@ -26,6 +26,10 @@ inline constexpr char kConcentrationRecord[] = "(6E12.5,8X)";
 // The species list, then the mineral list: sixteen keynumbers a record. The model
 // reads them in list form, so hand-typed lists need not keep the columns.
 inline constexpr char kKeynumberList[] = "(16(I5:))";
+// The keynumbers a list record writes with a blank before each, so that they
+// read back as written: a wider one would run into its neighbour.
+inline constexpr int kListedMin = -999;
+inline constexpr int kListedMax = 9999;
 // Option records as the model reads them: a key and up to five (keynumber, value)
 // pairs; a LOGK record is read again with six, its six coefficients.
 inline constexpr char kOptionPairs[] = "(A4,1X,5(I3,E12.5))";

@@ -58,7 +58,9 @@ void takeCoefficients(EditorDocument& doc, const OptionRecord& r) {
 }
 
 // Reads a keynumber list in list form, as the model does, and takes its
-// keynumbers as they stand, as many as the list has room for.
+// keynumbers as they stand, as many as the list has room for. One that the
+// list record cannot write apart from its neighbour is passed over: saved, it
+// would merge with the next and the file would read back otherwise.
 template <class List>
 ReadResult readList(layout::Source& file, List& list, std::int32_t& count) {
     std::int32_t given[layout::kMaxListed];
@@ -69,7 +71,9 @@ ReadResult readList(layout::Source& file, List& list, std::int32_t& count) {
         layout::readListedKeynumbers(file, std::span<std::int32_t>(given, static_cast<std::size_t>(wanted)));
     if (r != ReadResult::Ok) return r;
     for (int k = 0; k < wanted && count < List::size(); ++k)
-        if (given[k] != layout::kNotGiven) list(++count) = given[k];
+        if (given[k] != layout::kNotGiven && given[k] >= input_format::kListedMin &&
+            given[k] <= input_format::kListedMax)
+            list(++count) = given[k];
     return r;
 }
 

@@ -263,4 +263,26 @@ TEST(LoadRecords, KeynumberListsAreReadInListForm) {
     EXPECT_EQ(tooMany.doc.enthalpyCount, 1);
 }
 
+// A keynumber of more than four digits (or a negative one of more than three)
+// fills its whole I5 field: saved, it would run into the one before it and
+// the file would read back as other numbers, so it is passed over.
+TEST(LoadRecords, AKeynumberTooWideForTheListFieldIsPassedOver) {
+    std::string head = kHead;
+    head.replace(81 + 59, 6, "  0  4");
+    Loaded l = load(head + "9999 20 30000 -999 -1000\n" + kEnd);
+    EXPECT_EQ(l.status, LoadStatus::Complete);
+    ASSERT_EQ(l.doc.saturationListCount, 3);
+    EXPECT_EQ(l.doc.saturationList(1), 9999);
+    EXPECT_EQ(l.doc.saturationList(2), 20);
+    EXPECT_EQ(l.doc.saturationList(3), -999);
+
+    layout::StringSink saved;
+    melvo::writeFileRecords(saved, l.doc);
+    EXPECT_NE(saved.text().find("\n 9999   20 -999\n"), std::string::npos) << saved.text();
+    Loaded again = load(saved.text());
+    EXPECT_EQ(again.status, LoadStatus::Complete);
+    ASSERT_EQ(again.doc.saturationListCount, 3);
+    EXPECT_EQ(again.doc.saturationList(3), -999);
+}
+
 }  // namespace
