@@ -53,8 +53,11 @@ package: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target installed_programs
 	cd $(BUILD) && cpack -G DEB
 
-# The page where emscripten is installed; its browser tests skip without it.
-test: build $(if $(shell command -v emcc 2>/dev/null),web)
+# The page where emscripten is installed (asked once the build has run `make
+# deps`, which installs it); its browser tests skip without it.
+test: build
+	@if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web; \
+	  else echo "emscripten is not installed: the page is not built and its tests skip"; fi
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt: | deps
