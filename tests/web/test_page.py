@@ -143,6 +143,7 @@ class Loading(unittest.TestCase):
             "return performance.getEntriesByType('resource').map(e => e.name)"
             ".concat(Array.from(document.querySelectorAll('[src],link[href]')).map(e => e.outerHTML))")
         self.assertEqual(requests, [])
+        self.assertEqual([e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"], [])
         self.assertTrue(driver.find_element(By.ID, "compute").is_enabled())
         self.assertIn("Sample,", driver.find_element(By.ID, "analysis").get_property("value"))
 
@@ -246,6 +247,13 @@ class LabSheet(unittest.TestCase):
                 self.assertEqual(cells[0].text, row["log_iap_kt"] or row["reason"])
                 shown += 1
         self.assertEqual(shown, len(saturation))
+        # The species table of each sample, cell for cell, as species.csv has it.
+        species = list(csv.DictReader(io.StringIO(tables["species"])))
+        for number, section in enumerate(samples, start=1):
+            expected = [[r["name"], r["molality"], r["log_activity"]] for r in species if r["sample"] == str(number)]
+            rows = section.find_elements(By.CSS_SELECTOR, "table.species tbody tr")
+            self.assertEqual([[r.find_element(By.CSS_SELECTOR, "td.%s" % c).text
+                               for c in ("name", "molality", "log_activity")] for r in rows], expected)
         self.assertEqual(len(driver.find_elements(By.CSS_SELECTOR, "tr[data-mineral]")), shown)
         self.assertGreater(shown, 3 * 20)
         # Three decimals, as the report prints them.
