@@ -174,23 +174,27 @@ TEST(ParallelRun, TheRatioBlockAsksForALogActivityOnlyWhenItSetNone) {
     EXPECT_EQ(s->report.LOGACT(4), -30.0);
 }
 
-// The program itself: -j 1 and -j 8 write the same report and console lines.
-TEST(ParallelRun, TheProgramWritesTheSameReportOnOneAndEightThreads) {
+// The program itself: a report file written at offsets by 2, 8 and 15
+// threads holds the bytes that one thread writes in order.
+TEST(ParallelRun, TheProgramWritesTheSameReportOnEveryThreadCount) {
     const fs::path dir = support::scratchDir("parallel");
     support::writeFile(dir / "ZELKOR.DAT", bundledDatabase());
     support::writeFile(dir / "VARIED.IN", parallel::variedInput(500));
     const std::string zelkor = support::binary("zelkor");
     const support::ProgramRun one = support::runCommand(dir, {zelkor, "-j", "1", "-o", "ONE.OUT", "VARIED.IN"}, "");
-    const support::ProgramRun eight =
-        support::runCommand(dir, {zelkor, "-o", "EIGHT.OUT", "VARIED.IN", "--jobs=8"}, "");
     EXPECT_EQ(one.status, 3);
-    EXPECT_EQ(eight.status, 3);
     EXPECT_EQ(one.err, "");
-    EXPECT_EQ(eight.err, "");
-    EXPECT_TRUE(one.out == eight.out);
     const std::string report = support::readFile(dir / "ONE.OUT");
     EXPECT_GT(report.size(), 1000000u);
-    EXPECT_TRUE(report == support::readFile(dir / "EIGHT.OUT"));
+    for (const std::string jobs : {"2", "8", "15"}) {
+        SCOPED_TRACE("-j " + jobs);
+        const support::ProgramRun many =
+            support::runCommand(dir, {zelkor, "-o", "MANY.OUT", "VARIED.IN", "--jobs=" + jobs}, "");
+        EXPECT_EQ(many.status, 3);
+        EXPECT_EQ(many.err, "");
+        EXPECT_TRUE(one.out == many.out);
+        EXPECT_TRUE(report == support::readFile(dir / "MANY.OUT"));
+    }
     fs::remove_all(dir);
 }
 
