@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
-#include <locale.h>
-#endif
+#include <locale.h>  // newlocale, strtod_l: POSIX
 
 namespace layout {
 
@@ -66,6 +63,7 @@ DecimalRead decimalByStrtod(const char* first, const char* last, double& value) 
 DecimalRead decimalByStrtod(const char* first, const char* last, float& value) { return byStrtod(first, last, value); }
 
 DecimalWrite realBySnprintf(char* first, char* last, double value, int precision, bool scientific) {
+    // The programs never call setlocale, so snprintf's point is the C locale's.
     // snprintf writes a terminating NUL, which to_chars does not: a text that
     // fills the room exactly needs one more byte, so it goes through a copy.
     const int n = std::snprintf(nullptr, 0, scientific ? "%.*e" : "%.*f", precision, value);
