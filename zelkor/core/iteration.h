@@ -7,6 +7,11 @@ namespace zelkor::core {
 // Starting estimates from the water's molalities and pe; ITER = 0.
 void startingEstimates(const Inputs& in, Speciation& sp);
 
+// The water's totals, pH and starting pe put into an earlier speciation
+// (its molalities, activities and coefficients stay as the first guess);
+// ITER = 0.
+void warmStart(const Inputs& in, Speciation& sp);
+
 enum class IterationStep {
     Continue,   // not converged yet (or fewer than two iterations done)
     Converged,  // every balance within its criterion, after at least two iterations

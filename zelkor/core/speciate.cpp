@@ -1,16 +1,15 @@
 #include "zelkor/core/speciate.h"
 
+#include <utility>
+
 #include "zelkor/core/iteration.h"
 #include "zelkor/core/redox.h"
 
 namespace zelkor::core {
 
-Speciation speciate(const ThermoData& db, const Constants& k, const Water& w, IterationObserver* observer) {
-    const Inputs in{db, k, w};
-    Speciation sp;
-    sp.M = w.ANALM;
-    sp.PE = startingPe(w);
-    startingEstimates(in, sp);
+namespace {
+
+Speciation iterateToEnd(const Inputs& in, Speciation sp, IterationObserver* observer) {
     for (;;) {
         if (observer != nullptr) observer->iterationStarting(sp.ITER + 1);
         const IterationStep step = iterate(in, sp);
@@ -29,6 +28,25 @@ Speciation speciate(const ThermoData& db, const Constants& k, const Water& w, It
             return sp;
         }
     }
+}
+
+}  // namespace
+
+Speciation speciate(const ThermoData& db, const Constants& k, const Water& w, IterationObserver* observer) {
+    const Inputs in{db, k, w};
+    Speciation sp;
+    sp.M = w.ANALM;
+    sp.PE = startingPe(w);
+    startingEstimates(in, sp);
+    return iterateToEnd(in, std::move(sp), observer);
+}
+
+Speciation speciateFrom(const ThermoData& db, const Constants& k, const Water& w, const Speciation& start,
+                        IterationObserver* observer) {
+    const Inputs in{db, k, w};
+    Speciation sp = start;
+    warmStart(in, sp);
+    return iterateToEnd(in, std::move(sp), observer);
 }
 
 }  // namespace zelkor::core

@@ -22,4 +22,11 @@ public:
 // its molalities and PEEH its pe from Eh. The outcome says how it ended.
 Speciation speciate(const ThermoData& db, const Constants& k, const Water& w, IterationObserver* observer = nullptr);
 
+// The same, starting from an earlier speciation's molalities, activities and
+// coefficients: a water a little changed from that one (its totals, pH or
+// temperature) converges in few iterations. Also continues a speciation that
+// met the iteration limit.
+Speciation speciateFrom(const ThermoData& db, const Constants& k, const Water& w, const Speciation& start,
+                        IterationObserver* observer = nullptr);
+
 }  // namespace zelkor::core

@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "format/sentinels.h"
 #include "zelkor/core/iteration.h"
+#include "zelkor/core/redox.h"
 
 namespace zelkor::core {
 
@@ -85,6 +87,33 @@ void startingEstimates(const Inputs& in, Speciation& sp) {
     startCarbonate(in, sp);
     startPhosphate(in, sp);
     sp.ITER = 0;
+}
+
+void warmStart(const Inputs& in, Speciation& sp) {
+    const Water& w = in.w;
+    // The free ferrous ion carries the iron when its balance does not run:
+    // scaled with the total, it stays the total.
+    const double iron = sp.TOT(Total::Iron);
+    sp.M(species::FE) = iron > 0 ? sp.M(species::FE) * (w.ANALM(species::FE) / iron) : w.ANALM(species::FE);
+    for (const TotalSlot& t : kTotalSlots) sp.TOT(t.k) = w.ANALM(t.species);
+    sp.ALKIN = 2 * w.ANALM(species::CO3) + w.ANALM(species::HCO3);
+    sp.TOT(Total::Carbonate) = sp.ALKIN;
+    if (w.CORALK == Alkalinity::TotalCarbon)
+        sp.ALKIN = w.ANALM(species::CO3) + w.ANALM(species::HCO3) + w.ANALM(species::H2CO3);
+    // Inputs without a balance of their own hold their analytical molality.
+    for (int i : {species::H2S_TOT, species::NO3, species::BR}) sp.M(i) = w.ANALM(i);
+    for (int i : {species::NO3, species::BR}) sp.ACT(i) = sp.GAMMA(i) * sp.M(i);
+
+    sp.AHINV = std::pow(10.0, w.PH);
+    sp.ACT(species::H) = std::pow(10.0, -w.PH);
+    sp.PE = startingPe(w);
+    sp.PES = sp.PEDOX = sp.PESATO = input_format::kNoPe;
+    sp.ACT(species::O2) = 0;
+    sp.ACT(species::CH4) = 0;
+    sp.LOGACH4 = 0;
+    sp.ITER = 0;
+    sp.NOCONV = 1;
+    sp.outcome = {};
 }
 
 }  // namespace zelkor::core
