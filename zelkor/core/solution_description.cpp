@@ -5,6 +5,7 @@
 
 #include "format/keynumbers.h"
 #include "zelkor/core/f32.h"
+#include "zelkor/core/gases.h"
 #include "zelkor/core/reactions.h"
 
 namespace zelkor::core {
@@ -100,10 +101,7 @@ SolutionDescription describeSolution(const ThermoData& db, const Constants& k, c
     v.PCO2 = 0.0;
     v.LOGPCO2 = f32(-99.9);
     if (v.CO2TOT > 0) {
-        // log10 of the Henry's-law constant of carbon dioxide at TK.
-        const double TK = k.TK;
-        const double X = f32(108.3865) + f32(0.01985076) * TK - f32(6919.53) / TK - f32(40.45154) * std::log10(TK) +
-                         f32(669365.0) / (TK * TK);
+        const double X = logHenryCO2(k.TK);
         v.PCO2 = sp.ACT(species::H2CO3) / std::pow(10.0, X);
         v.LOGPCO2 = std::log10(v.PCO2);
     }
