@@ -3,7 +3,12 @@
 
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -141,6 +146,49 @@ api::Result computeOne(const api::Database& db, const api::Water& w) {
     } catch (const std::invalid_argument& e) {
         throw py::value_error(e.what());
     }
+}
+
+int threadCount(int jobs) {
+    if (jobs == 0) badValue("jobs", "0 threads cannot compute anything (1 or more, or -1 for all cores)");
+    if (jobs > 0) return jobs;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::max(1, cores + 1 + jobs);
+}
+
+std::vector<api::Result> computeValues(const api::Database& db, const std::vector<api::Water>& waters, int threads) {
+    std::vector<api::Result> results(waters.size());
+    std::vector<std::exception_ptr> errors(waters.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < waters.size(); i = next++) {
+            try {
+                results[i] = api::speciateValues(db, waters[i]);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        py::gil_scoped_release unlocked;
+        std::vector<std::thread> pool;
+        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(threads), waters.size());
+        try {
+            for (std::size_t k = 1; k < n; ++k) pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads than asked: the ones there are do the work.
+        }
+        work();
+        for (std::thread& t : pool) t.join();
+    }
+    for (std::size_t i = 0; i < waters.size(); ++i) {
+        if (!errors[i]) continue;
+        try {
+            std::rethrow_exception(errors[i]);
+        } catch (const std::invalid_argument& e) {
+            throw py::value_error("row " + std::to_string(i) + ", " + e.what());
+        }
+    }
+    return results;
 }
 
 api::Database databaseOr(const py::object& database) {

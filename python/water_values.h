@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include <string>
+#include <vector>
 
 #include "zelkor/api.h"
 
@@ -19,6 +20,14 @@ void setValue(api::Water& w, const std::string& name, const py::handle& v, const
 
 // speciate with the interpreter's lock released; the C++ checks' messages as ValueError.
 api::Result computeOne(const api::Database& db, const api::Water& w);
+
+// The threads of jobs=, as scikit-learn counts them: N, or -1 for all cores,
+// -2 for all but one; 0 is a ValueError.
+int threadCount(int jobs);
+
+// The values of every water, without report text, on that many threads with
+// the interpreter's lock released; a bad field is a ValueError naming its row.
+std::vector<api::Result> computeValues(const api::Database& db, const std::vector<api::Water>& waters, int threads);
 
 // A zelkor.Database, a path, or None for the bundled one.
 api::Database databaseOr(const py::object& database);

@@ -140,40 +140,38 @@ PYBIND11_MODULE(_zelkor, m) {
 
     m.def(
         "speciate_frame",
-        [](py::object df, py::object database, py::kwargs defaults) {
+        [](py::object df, py::object database, int jobs, py::kwargs defaults) {
             const api::Database db = databaseOr(database);
-            py::list rows;
+            const int threads = threadCount(jobs);
+            std::vector<api::Water> waters;
             py::list records = df.attr("to_dict")("records");
-            std::size_t index = 0;
             for (const py::handle rec : records) {
-                api::Water w;
+                api::Water& w = waters.emplace_back();
                 setValue(w, "units", py::str("mg/L"), db);
                 for (const auto& [k, v] : defaults) setValue(w, k.cast<std::string>(), v, db);
                 try {
                     for (const auto& [k, v] : py::reinterpret_borrow<py::dict>(rec))
                         setValue(w, py::str(k).cast<std::string>(), v, db);
                 } catch (const py::value_error& e) {
-                    throw py::value_error("row " + std::to_string(index) + ", " + e.what());
+                    throw py::value_error("row " + std::to_string(waters.size() - 1) + ", " + e.what());
                 }
-                api::Result r;
-                try {
-                    r = computeOne(db, w);
-                } catch (const py::value_error& e) {
-                    throw py::value_error("row " + std::to_string(index) + ", " + e.what());
-                }
-                rows.append(frameRow(r));
-                ++index;
             }
+            std::vector<api::Result> results = computeValues(db, waters, threads);
+            py::list rows;
+            for (const api::Result& r : results) rows.append(frameRow(r));
             py::object out = frame(rows, "speciate_frame");
             out.attr("index") = df.attr("index");
             return out;
         },
-        py::arg("df"), py::arg("database") = py::none(),
-        "speciate_frame(df, database=None, **defaults) -> pandas.DataFrame\n\n"
+        py::arg("df"), py::arg("database") = py::none(), py::arg("jobs") = 1,
+        "speciate_frame(df, database=None, jobs=1, **defaults) -> pandas.DataFrame\n\n"
         "One water per row of df, its columns named as zelkor-import accepts them\n"
         "(title, temperature, pH, units, Ca, HCO3, ...) or as speciate's keywords; empty\n"
         "cells are not given. defaults fill in for every row (units defaults to mg/L);\n"
         "database is a zelkor.Database, a path, or None for the bundled one.\n"
+        "jobs: the threads that compute the rows, with the interpreter's lock\n"
+        "released (-1 all cores, -2 all but one, as scikit-learn counts); no report\n"
+        "text is made.\n"
         "Returns one row per sample: title, status, message, iterations, the\n"
         "description values and one column 'SI <mineral>' per saturation index.\n"
         "Raises ValueError naming the row and the field.");

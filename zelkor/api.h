@@ -206,6 +206,10 @@ struct Result {
 // One water. Throws std::invalid_argument naming the field for bad input.
 Result speciate(const Database& db, const Water& water);
 
+// The same values without the report and console text (left empty), for
+// computations that only want the numbers.
+Result speciateValues(const Database& db, const Water& water);
+
 // The samples of an input file one at a time, in input order, as one run
 // (option records carry over). The file is read as its samples are computed,
 // and a result is handed over as soon as it is ready, so memory does not grow

@@ -556,6 +556,22 @@ class Frames(unittest.TestCase):
             zelkor.speciate_frame(df)
         self.assertIn("row 1, pH:", str(caught.exception))
 
+    def test_jobs_compute_the_same_frame_on_any_number_of_threads(self):
+        df = pandas.read_csv(os.path.join(SOURCE, "examples", "analyses.csv"))
+        df = pandas.concat([df] * 8, ignore_index=True)
+        one = zelkor.speciate_frame(df, jobs=1)
+        for jobs in (3, -1):
+            with self.subTest(jobs=jobs):
+                pandas.testing.assert_frame_equal(zelkor.speciate_frame(df, jobs=jobs), one)
+        with self.assertRaises(ValueError):
+            zelkor.speciate_frame(df, jobs=0)
+
+    def test_a_bad_field_on_a_thread_names_its_row(self):
+        df = pandas.DataFrame({"pH": [7.0, 7.0, 7.0], "Ca": [10.0, 12.0, 1e40]})
+        with self.assertRaises(ValueError) as caught:
+            zelkor.speciate_frame(df, jobs=2)
+        self.assertIn("row 2, ", str(caught.exception))
+
 
 if __name__ == "__main__":
     unittest.main()

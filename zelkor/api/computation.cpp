@@ -8,6 +8,7 @@
 #include "zelkor/api/loaded_database.h"
 #include "zelkor/api/sample_result.h"
 #include "zelkor/api/water_records.h"
+#include "zelkor/run/discard_sink.h"
 #include "zelkor/run/sample_steps.h"
 #include "zelkor/thermo/equilibrium_constants.h"
 #include "zelkor/thermo/run_tables.h"
@@ -109,16 +110,32 @@ std::string_view statusName(Status status) {
 
 std::string inputRecords(const Water& water) { return waterRecords(checkWater(water)); }
 
-Result speciate(const Database& db, const Water& water) {
+namespace {
+
+Result compute(const Database& db, const Water& water, bool withText) {
     const CheckedWater checked = checkWater(water);
     Run run(db, std::make_unique<layout::StringSource>(std::string()));
     checkExpressionRoom(*run.s, water.options);
+    DiscardSink discard;
+    if (!withText) {
+        run.s->files.report = &discard;
+        run.s->files.showProgress = false;
+    }
     startFromWater(*run.s, checked);
+    // Without a report the iteration and the blocks after it write nothing.
+    if (!withText) run.s->files.report = nullptr;
     const SampleEnd end = finishSample(*run.s);
-    Result result = sampleResult(*run.s, SampleStart::Ready, end, run.report.text(), run.console.text());
+    Result result = sampleResult(*run.s, SampleStart::Ready, end, withText ? run.report.text() : std::string(),
+                                 withText ? run.console.text() : std::string());
     result.database = db;
     return result;
 }
+
+}  // namespace
+
+Result speciate(const Database& db, const Water& water) { return compute(db, water, true); }
+
+Result speciateValues(const Database& db, const Water& water) { return compute(db, water, false); }
 
 namespace {
 

@@ -1,22 +1,13 @@
 #include "zelkor/run/prep.h"
 
 #include "layout/io.h"
+#include "zelkor/run/discard_sink.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/report/opening_blocks.h"
 #include "zelkor/run/classic_iteration.h"
 #include "zelkor/thermo/equilibrium_constants.h"
 
 namespace zelkor {
-
-namespace {
-
-// Stands in for a missing report file.
-class NullSink final : public layout::Sink {
-public:
-    void put(std::string_view, bool) override {}
-};
-
-}  // namespace
 
 PrepOutcome prepareMolalities(RunState& s) {
     raiseEquilibriumConstants(s);
@@ -28,7 +19,7 @@ PrepOutcome prepareMolalities(RunState& s) {
 }
 
 void settleRedoxAndCheck(RunState& s) {
-    NullSink discard;
+    DiscardSink discard;
     layout::Sink& out = s.files.report ? *s.files.report : discard;
 
     if (ehToPe(s)) writePeSetToZero(out);

@@ -34,7 +34,9 @@ SampleEnd finishSample(RunState& s) {
             writeWaterActivityRejection(s.files.report);
             s.ISKIP = 1;
             return SampleEnd::Rejected;
-        case core::Status::NotConverged: layout::write(*s.files.report, kNoConvergence); return SampleEnd::NotConverged;
+        case core::Status::NotConverged:
+            if (s.files.report != nullptr) layout::write(*s.files.report, kNoConvergence);
+            return SampleEnd::NotConverged;
         case core::Status::Converged: break;
     }
     print(s);
