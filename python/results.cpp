@@ -3,6 +3,7 @@
 
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <optional>
@@ -29,6 +30,8 @@ py::str text(std::string_view s) {
 }
 
 namespace {
+
+const std::string kSaturationColumn = "SI ";  // and the mineral's name
 
 // Pickling by the state of result_state.h, and equality of every field.
 template <class T, class From>
@@ -169,18 +172,43 @@ py::dict frameRow(const api::Result& r) {
     py::dict row("title"_a = text(r.title), "status"_a = std::string(api::statusName(r.status)),
                  "message"_a = text(r.message), "iterations"_a = r.iterations);
     for (const DescriptionField& f : kDescription) row[f.name] = descriptionValue(r, f);
-    for (const auto& x : r.saturation) row[text("SI " + x.name)] = optional(x.si);
+    for (const auto& x : r.saturation) row[text(kSaturationColumn + x.name)] = optional(x.si);
     return row;
 }
 
-py::object frame(const py::list& rows, const char* what) {
+py::object frame(const py::list& rows, const char* what, const py::object& columns) {
     py::object pandas;
     try {
         pandas = py::module_::import("pandas");
     } catch (const py::error_already_set&) {
         throw py::import_error(std::string(what) + " needs pandas, which is not installed");
     }
-    return pandas.attr("DataFrame")(rows);
+    return pandas.attr("DataFrame")(rows, "columns"_a = columns);
+}
+
+void ResultRows::add(const api::Result& r) {
+    rows_.append(frameRow(r));
+    for (const auto& x : r.saturation) minerals_.emplace(x.keynumber, x.name);
+}
+
+py::object ResultRows::frame(const char* what) const {
+    // The dtypes of the fixed columns by their values in a row: texts stay
+    // objects, whole numbers int64, values (or None) float64.
+    py::list columns;
+    py::dict dtypes;
+    for (const auto& [name, value] : frameRow(api::Result{})) {
+        columns.append(name);
+        if (py::isinstance<py::int_>(value))
+            dtypes[name] = "int64";
+        else if (!py::isinstance<py::str>(value))
+            dtypes[name] = "float64";
+    }
+    for (const auto& [keynumber, name] : minerals_) {
+        const py::str column = text(kSaturationColumn + name);
+        columns.append(column);
+        dtypes[column] = "float64";
+    }
+    return zelkor_python::frame(rows_, what, columns).attr("astype")(dtypes);
 }
 
 void bindResults(py::module_& m) {

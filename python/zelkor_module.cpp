@@ -157,9 +157,9 @@ PYBIND11_MODULE(_zelkor, m) {
                 }
             }
             std::vector<api::Result> results = computeValues(db, waters, threads);
-            py::list rows;
-            for (const api::Result& r : results) rows.append(frameRow(r));
-            py::object out = frame(rows, "speciate_frame");
+            ResultRows rows;
+            for (const api::Result& r : results) rows.add(r);
+            py::object out = rows.frame("speciate_frame");
             out.attr("index") = df.attr("index");
             return out;
         },
@@ -173,19 +173,20 @@ PYBIND11_MODULE(_zelkor, m) {
         "released (-1 all cores, -2 all but one, as scikit-learn counts); no report\n"
         "text is made.\n"
         "Returns one row per sample: title, status, message, iterations, the\n"
-        "description values and one column 'SI <mineral>' per saturation index.\n"
+        "description values (float64, NaN where a value is None) and one column\n"
+        "'SI <mineral>' per mineral of any row, in the order of the reactions.\n"
         "Raises ValueError naming the row and the field.");
 
     m.def(
         "results_frame",
         [](const std::vector<api::Result>& results) {
-            py::list rows;
-            for (const api::Result& r : results) rows.append(frameRow(r));
-            return frame(rows, "results_frame");
+            ResultRows rows;
+            for (const api::Result& r : results) rows.add(r);
+            return rows.frame("results_frame");
         },
         py::arg("results"),
         "results_frame(results) -> pandas.DataFrame\n\n"
         "One row per Result (of run, iter_run or speciate), with the columns of\n"
         "speciate_frame: title, status, message, iterations, the description values\n"
-        "and one column 'SI <mineral>' per saturation index.");
+        "and one column 'SI <mineral>' per mineral of any result.");
 }

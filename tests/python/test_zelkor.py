@@ -543,6 +543,25 @@ class Frames(unittest.TestCase):
         self.assertEqual(out.loc[0, "SI CALCITE"], one.saturation_index("CALCITE"))
         self.assertEqual(out.loc[0, "ionic_strength"], one.ionic_strength)
 
+    def test_columns_do_not_depend_on_the_rows(self):
+        # A calcium-only water lists no minerals, a rejected one nothing, seawater many; no row an Eh but one.
+        rows = [dict(ph=7, Ca=40), dict(SEAWATER, ph=2.0, check_input=True), SEAWATER,
+                {k: v for k, v in SEAWATER.items() if k not in ("eh", "pe_source")}]
+        frames = [zelkor.speciate_frame(pandas.DataFrame(order)) for order in (rows, rows[::-1])]
+        self.assertEqual(list(frames[0].columns), list(frames[1].columns))
+        self.assertEqual(frames[0].dtypes.to_dict(), frames[1].dtypes.to_dict())
+        pandas.testing.assert_frame_equal(frames[0], frames[1].iloc[::-1].set_axis(frames[0].index))
+        si = [c for c in frames[0].columns if c.startswith("SI ")]
+        sea = zelkor.speciate(**SEAWATER)
+        self.assertEqual(si, ["SI " + m.name for m in sorted(sea.saturation, key=lambda m: m.keynumber)])
+        # Numbers are float64 with NaN where the value is None, also a column with none at all.
+        only_calcium = zelkor.speciate_frame(pandas.DataFrame([dict(ph=7, Ca=40)]))
+        self.assertEqual(only_calcium["eh"].dtype, "float64")
+        self.assertTrue(only_calcium["eh"].isna().all())
+        self.assertEqual(frames[0]["iterations"].dtype, "int64")
+        # No rows: the fixed columns alone.
+        self.assertEqual(list(zelkor.speciate_frame(pandas.DataFrame()).columns), list(frames[0].columns[:-len(si)]))
+
     def test_result_frames(self):
         r = zelkor.speciate(**SEAWATER)
         species = r.species_frame()
