@@ -1,6 +1,7 @@
 """The package zelkor: its compiled part re-exported whole, the names as users
 see them, and zelkor.plot beside it."""
 import importlib
+import importlib.util
 import subprocess
 import sys
 import unittest
@@ -32,15 +33,23 @@ class Package(unittest.TestCase):
         with self.assertRaises(AttributeError):
             zelkor.no_such_name
 
+    @unittest.skipUnless(importlib.util.find_spec("dask"), "dask is not installed (python3-dask)")
+    def test_dask_beside_it(self):
+        self.assertIs(zelkor.dask, importlib.import_module("zelkor.dask"))
+        self.assertTrue(callable(zelkor.dask.speciate_frame))
+
     def test_computation_without_matplotlib(self):
         # Without matplotlib the computation works and zelkor.plot says what it needs.
         code = ("import sys; sys.modules['matplotlib'] = None\n"
                 "import zelkor\n"
                 "assert zelkor.speciate(ph=7, Ca=40).converged\n"
-                "try:\n    zelkor.plot\nexcept ImportError as e:\n    print(e)\n")
+                "try:\n    zelkor.plot\nexcept ImportError as e:\n    print(e)\n"
+                "sys.modules['dask'] = None\n"
+                "try:\n    zelkor.dask\nexcept ImportError as e:\n    print(e)\n")
         out = subprocess.run([sys.executable, "-B", "-c", code], capture_output=True, text=True, timeout=60)
         self.assertEqual(out.returncode, 0, out.stderr)
         self.assertIn("python3-matplotlib", out.stdout)
+        self.assertIn("python3-dask", out.stdout)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,79 @@
+"""zelkor on Dask: many waters, one partition at a time, on a cluster.
+
+    import dask.dataframe as dd
+    from distributed import Client, LocalCluster
+    import zelkor.dask
+
+    with LocalCluster(n_workers=8, threads_per_worker=1) as cluster, Client(cluster):
+        waters = dd.read_csv("survey-*.csv", blocksize="2MB")
+        results = zelkor.dask.speciate_frame(waters, units="mg/L")
+        results.to_parquet("survey-results/")
+
+Each partition is computed by zelkor.speciate_frame in the worker that holds
+it, so the values are the in-process frame's. Everything sent to a worker
+pickles; a database goes once to each worker (the bundled one not at all:
+every worker has it built in). A task costs some milliseconds of Dask's own
+work, so partitions of at least 10,000 rows pay (see docs/python.md).
+"""
+try:
+    import dask
+    import dask.dataframe  # noqa: F401
+    import pandas
+except ImportError as e:
+    raise ImportError("zelkor.dask needs pandas and dask (Debian: python3-pandas, python3-dask, and "
+                      "python3-distributed for a cluster): %s" % e) from e
+
+import zelkor
+
+
+def _speciate_partition(part, database, options, partition_info=None):
+    try:
+        return zelkor.speciate_frame(part, database=database, **options)
+    except ValueError as e:
+        number = partition_info["number"] if partition_info else "?"
+        raise ValueError("partition %s, %s" % (number, e)) from None
+
+
+def _columns(part):
+    return list(part.columns)
+
+
+def _conform(part, dtypes):
+    return part.reindex(columns=list(dtypes)).astype(dtypes)
+
+
+def speciate_frame(ddf, database=None, **options):
+    """speciate_frame(ddf, database=None, **options) -> dask.dataframe.DataFrame
+
+    zelkor.speciate_frame for a dask DataFrame: one water per row, each
+    partition computed by the in-process function where it lies; the result
+    has the columns, dtypes, values and index of the in-process frame of the
+    same rows. database is a zelkor.Database, a path (read here, once, and
+    sent to the workers by its text) or None for the bundled one; options are
+    speciate_frame's defaults for every row (units="mg/L", pe_source=...).
+
+    Which 'SI <mineral>' columns there are depends on the rows (a mineral is
+    listed where the water's activities let the model compute it), so the
+    rows are computed when this is called: the result is persisted in the
+    cluster's memory (about 1 KB a row), then given the union of the
+    partitions' columns in the in-process order. Bad input raises ValueError
+    here, naming the partition, the row within it and the field.
+    """
+    if isinstance(database, str):
+        database = zelkor.Database(database)
+    elif database is not None and not isinstance(database, zelkor.Database):
+        raise ValueError("database: expected a zelkor.Database, a path or None")
+    # One task holds the database; each worker fetches it once for all its partitions.
+    shared = dask.delayed(database) if database is not None else None
+    fixed = zelkor.speciate_frame(pandas.DataFrame())
+    computed = ddf.map_partitions(_speciate_partition, shared, options, meta=fixed, enforce_metadata=False,
+                                  transform_divisions=False, align_dataframes=False).persist()
+    lists = dask.compute(*[dask.delayed(_columns)(p) for p in computed.to_delayed()])
+    minerals = {c for columns in lists for c in columns if c not in fixed.columns}
+    # The in-process order of the saturation-index columns: by reaction keynumber.
+    db = database if database is not None else zelkor.Database()
+    order = sorted(minerals, key=lambda c: db.reaction_keynumber(c[len("SI "):]))
+    dtypes = dict(fixed.dtypes.to_dict(), **{c: "float64" for c in order})
+    meta = fixed.reindex(columns=list(dtypes)).astype(dtypes)
+    return computed.map_partitions(_conform, dtypes, meta=meta, enforce_metadata=False,
+                                   transform_divisions=False, align_dataframes=False)
