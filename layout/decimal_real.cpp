@@ -57,9 +57,7 @@ DecimalRead byStrtod(const char* first, const char* last, T& value) {
 
 }  // namespace
 
-DecimalRead decimalByStrtod(const char* first, const char* last, double& value) {
-    return byStrtod(first, last, value);
-}
+DecimalRead decimalByStrtod(const char* first, const char* last, double& value) { return byStrtod(first, last, value); }
 DecimalRead decimalByStrtod(const char* first, const char* last, float& value) { return byStrtod(first, last, value); }
 
 DecimalWrite realBySnprintf(char* first, char* last, double value, int precision, bool scientific) {
@@ -83,8 +81,8 @@ DecimalRead fromChars(const char* first, const char* last, T& value) {
     return {r.ptr, r.ec};
 }
 DecimalWrite toChars(char* first, char* last, double value, int precision, bool scientific) {
-    const auto r = std::to_chars(first, last, value, scientific ? std::chars_format::scientific : std::chars_format::fixed,
-                                 precision);
+    const auto r = std::to_chars(first, last, value,
+                                 scientific ? std::chars_format::scientific : std::chars_format::fixed, precision);
     return {r.ptr, r.ec};
 }
 #else

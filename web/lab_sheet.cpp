@@ -34,7 +34,7 @@ bool importOptions(const val& options, zelkor_import::ImportOptions& out, std::s
         if (!out.units) return error = "units " + units + ": not a unit of the model", false;
     }
     out.belowDetection = option(options, "below_detection") == "half" ? zelkor_import::BelowDetection::HalfLimit
-                                                                       : zelkor_import::BelowDetection::NotAnalysed;
+                                                                      : zelkor_import::BelowDetection::NotAnalysed;
     out.ignoreUnknown = options["ignore_unknown"].isTrue();
     const std::string as = option(options, "alkalinity_as");
     if (as == "hco3") out.alkalinityAs = zelkor_import::AlkalinityAs::HCO3;

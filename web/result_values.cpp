@@ -1,9 +1,11 @@
 #include "web/result_values.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "python/description_fields.h"
 
@@ -30,48 +32,49 @@ void put(val& o, std::string_view name, const T& value) {
 
 val maybe(const std::optional<double>& v) { return v ? val(*v) : val::null(); }
 
-val speciesValue(const api::Species& s) {
-    val o = val::object();
-    put(o, "keynumber", s.keynumber);
-    put(o, "name", s.name);
-    put(o, "charge", s.charge);
-    put(o, "ppm", s.ppm);
-    put(o, "molality", s.molality);
-    put(o, "activity", s.activity);
-    put(o, "log_activity", s.logActivity);
-    put(o, "gamma", s.gamma);
-    return o;
-}
+// A JavaScript function that pushes {name: value, ...} onto an array: one
+// call into JavaScript a row, where setting each property takes two.
+class RowPusher {
+public:
+    RowPusher(std::initializer_list<const char*> names) : push_(made(names)) {}
+    template <class... Values>
+    void operator()(val& out, const Values&... values) const {
+        push_(out, values...);
+    }
 
-val mineralValue(const api::Mineral& m) {
-    val o = val::object();
-    put(o, "keynumber", m.keynumber);
-    put(o, "name", m.name);
-    put(o, "log_iap", m.logIap);
-    put(o, "log_kt", m.logKt);
-    put(o, "iap", maybe(m.iap));
-    put(o, "kt", maybe(m.kt));
-    put(o, "si", maybe(m.si));
-    put(o, "note", m.note);
-    return o;
-}
+private:
+    static val made(std::initializer_list<const char*> names) {
+        std::string params = "out", body = "out.push({";
+        for (const char* n : names) {
+            params += std::string(",") + n;
+            body += std::string(n) + ":" + n + ",";
+        }
+        return val::global("Function").new_(val(params), val(body + "});"));
+    }
+    val push_;
+};
 
-val totalValue(const api::Total& t) {
-    val o = val::object();
-    put(o, "keynumber", t.keynumber);
-    put(o, "name", t.name);
-    put(o, "charge", t.charge);
-    put(o, "molality", t.molality);
-    put(o, "log_molality", t.logMolality);
-    put(o, "mg_l", t.mgL);
-    put(o, "formula_weight", t.formulaWeight);
-    return o;
-}
-
-template <class T, class Convert>
-val list(const std::vector<T>& items, Convert convert) {
+val speciesList(const std::vector<api::Species>& items) {
+    static const RowPusher push{"keynumber", "name", "charge", "ppm", "molality", "activity", "log_activity", "gamma"};
     val out = val::array();
-    for (const T& x : items) out.call<void>("push", convert(x));
+    for (const auto& s : items)
+        push(out, s.keynumber, s.name, s.charge, s.ppm, s.molality, s.activity, s.logActivity, s.gamma);
+    return out;
+}
+
+val mineralList(const std::vector<api::Mineral>& items) {
+    static const RowPusher push{"keynumber", "name", "log_iap", "log_kt", "iap", "kt", "si", "note"};
+    val out = val::array();
+    for (const auto& m : items)
+        push(out, m.keynumber, m.name, m.logIap, m.logKt, maybe(m.iap), maybe(m.kt), maybe(m.si), m.note);
+    return out;
+}
+
+val totalList(const std::vector<api::Total>& items) {
+    static const RowPusher push{"keynumber", "name", "charge", "molality", "log_molality", "mg_l", "formula_weight"};
+    val out = val::array();
+    for (const auto& t : items)
+        push(out, t.keynumber, t.name, t.charge, t.molality, t.logMolality, t.mgL, t.formulaWeight);
     return out;
 }
 
@@ -97,13 +100,16 @@ val resultValue(const api::Result& r) {
     put(o, "title", r.title);
     put(o, "iterations", r.iterations);
     for (const auto& f : zelkor_python::kDescription) {
-        if (!r.description) put(o, f.name, val::null());
-        else if (f.value) put(o, f.name, (*r.description).*f.value);
-        else put(o, f.name, maybe((*r.description).*f.maybe));
+        if (!r.description)
+            put(o, f.name, val::null());
+        else if (f.value)
+            put(o, f.name, (*r.description).*f.value);
+        else
+            put(o, f.name, maybe((*r.description).*f.maybe));
     }
-    put(o, "species", list(r.species, speciesValue));
-    put(o, "saturation", list(r.saturation, mineralValue));
-    put(o, "totals", list(r.totals, totalValue));
+    put(o, "species", speciesList(r.species));
+    put(o, "saturation", mineralList(r.saturation));
+    put(o, "totals", totalList(r.totals));
     put(o, "mole_ratios", ratios(r));
     put(o, "report", r.report);
     return o;

@@ -117,8 +117,8 @@ void setValue(api::Water& w, const std::string& name, const val& v, const api::D
     if (name == "enthalpies") return void(w.options.enthalpies = changes<double>(name, v, db, value));
     if (name == "logk25") return void(w.options.logK25 = changes<double>(name, v, db, value));
     if (name == "expressions")
-        return void(w.options.expressions = changes<std::array<double, 6>>(
-                        name, v, db, [&](const val& x) { return numbers<6>(name, x); }));
+        return void(w.options.expressions =
+                        changes<std::array<double, 6>>(name, v, db, [&](const val& x) { return numbers<6>(name, x); }));
     const auto role = input_format::columnRole(name);
     if (!role) bad(name, "unknown constituent or option");
     switch (role->field) {
