@@ -261,7 +261,7 @@ void bindResults(py::module_& m) {
 
     auto result = py::class_<api::Result>(m, "Result",
                                           "The result of one sample. Results pickle, and are equal when every "
-                                          "field is (values, species, minerals, totals, report).");
+                                          "field is (values, species, minerals, totals, texts, database).");
     valueClass(result, resultFrom);
     result
         .def_property_readonly(
