@@ -28,6 +28,7 @@ namespace {
 namespace rl = zelkor::report_layouts;
 using Name = layout::Text<8>;
 
+// The input-totals line as initial_solution.cpp writes it (not among report_layouts.h).
 constexpr char kTotalsLine[] = "(1H ,7X,A8,I3,3X,1PE12.5,9X,0PF9.4,8X,1PE12.5)";
 
 // Counts what is written and keeps nothing.
