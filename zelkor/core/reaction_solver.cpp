@@ -87,14 +87,31 @@ public:
         for (const SolvePhase& ph : p_.phases) x.n.push_back(std::min(ph.initial, ph.available));
         Eval e;
         if (!evaluate(x, fromWater, fromSp, e)) return;
+        // The Jacobian by finite differences, then Broyden's updates while
+        // full steps keep the residual falling fast.
+        Jacobian J;
+        bool current = false;
+        std::vector<bool> heldFor;
+        Point before;
+        std::vector<double> rBefore;
         for (int step = 0;; ++step) {
             if (holdAtAvailable(x, e) && !evaluate(x, e.w, e.sp, e)) return;
             const std::vector<double> r = residuals(e);
             if (maxAbs(r) <= kTolerance) return finish(x, e);
             if (step >= kStepLimit) return fail(ReactionStatus::NotConverged, ReactionReason::StepLimit);
+            if (current && heldFor == fixed_) {
+                broydenUpdate(J, before, x, rBefore, r);
+            } else {
+                if (!differences(x, e, r, J)) return;
+                heldFor = fixed_;
+            }
             std::vector<double> d;
-            if (!newtonStep(x, e, r, d)) return;
-            if (!lineSearch(x, e, r, d)) return;
+            if (!newtonStep(J, r, d)) return;
+            before = x;
+            rBefore = r;
+            double lambda = 0, fall = 0;
+            if (!lineSearch(x, e, r, d, lambda, fall)) return;
+            current = lambda == stepBound(before, d) && fall < 0.5;
             ++out_.steps;
         }
     }
@@ -204,38 +221,77 @@ private:
         return std::max({std::abs(n), ref, 1e-14});
     }
 
-    bool newtonStep(const Point& x, const Eval& e, const std::vector<double>& r, std::vector<double>& d) {
+    struct Jacobian {
+        std::vector<std::vector<double>> a;
+        std::vector<std::size_t> free;  // the phases of its columns after the first
+    };
+
+    std::vector<std::size_t> freePhases() const {
         std::vector<std::size_t> free;
         for (std::size_t j = 0; j < p_.phases.size(); ++j)
             if (!fixed_[j]) free.push_back(j);
-        const std::size_t n = 1 + free.size();
-        std::vector<std::vector<double>> J(n, std::vector<double>(n, 0));
+        return free;
+    }
+
+    // The scale of each unknown: what a step in it is measured against.
+    std::vector<double> scales(const Point& x, const std::vector<std::size_t>& free) const {
         const Composition t = totalsAt(x);
+        std::vector<double> s{p_.pHFree ? 1.0 : std::max(std::abs(x.x0), 1e-12)};
+        for (std::size_t j : free) s.push_back(amountScale(t, p_.phases[j].adds, x.n[j]));
+        return s;
+    }
+
+    bool differences(const Point& x, const Eval& e, const std::vector<double>& r, Jacobian& J) {
+        J.free = freePhases();
+        const std::size_t n = 1 + J.free.size();
+        J.a.assign(n, std::vector<double>(n, 0));
+        const std::vector<double> s = scales(x, J.free);
         for (std::size_t c = 0; c < n; ++c) {
             Point xp = x;
-            double h;
-            if (c == 0) {
-                h = p_.pHFree ? 1e-6 : 1e-6 * std::max(std::abs(x.x0), 1e-12);
+            const double h = 1e-6 * s[c];
+            if (c == 0)
                 xp.x0 += h;
-            } else {
-                const std::size_t j = free[c - 1];
-                h = 1e-6 * amountScale(t, p_.phases[j].adds, x.n[j]);
-                xp.n[j] += h;
-            }
+            else
+                xp.n[J.free[c - 1]] += h;
             Eval ep;
             if (!evaluate(xp, e.w, e.sp, ep)) return false;
             const std::vector<double> rp = residuals(ep);
-            for (std::size_t k = 0; k < n; ++k) J[k][c] = (rp[k] - r[k]) / h;
+            for (std::size_t k = 0; k < n; ++k) J.a[k][c] = (rp[k] - r[k]) / h;
         }
+        return true;
+    }
+
+    // Broyden's rank-one update, in the unknowns divided by their scales.
+    void broydenUpdate(Jacobian& J, const Point& x0, const Point& x1, const std::vector<double>& r0,
+                       const std::vector<double>& r1) const {
+        const std::size_t n = 1 + J.free.size();
+        const std::vector<double> s = scales(x1, J.free);
+        std::vector<double> du(n);
+        du[0] = x1.x0 - x0.x0;
+        for (std::size_t c = 1; c < n; ++c) du[c] = x1.n[J.free[c - 1]] - x0.n[J.free[c - 1]];
+        double norm = 0;
+        for (std::size_t c = 0; c < n; ++c) norm += (du[c] / s[c]) * (du[c] / s[c]);
+        if (!(norm > 0)) return;
+        for (std::size_t k = 0; k < n; ++k) {
+            double predicted = 0;
+            for (std::size_t c = 0; c < n; ++c) predicted += J.a[k][c] * du[c];
+            const double miss = (r1[k] - r0[k]) - predicted;
+            for (std::size_t c = 0; c < n; ++c) J.a[k][c] += miss * du[c] / (s[c] * s[c]) / norm;
+        }
+    }
+
+    bool newtonStep(const Jacobian& J, const std::vector<double>& r, std::vector<double>& d) {
+        const std::size_t n = r.size();
+        std::vector<std::vector<double>> a = J.a;
         std::vector<double> b(n);
         for (std::size_t k = 0; k < n; ++k) b[k] = -r[k];
-        if (!solveLinear(J, b)) {
+        if (!solveLinear(a, b)) {
             fail(ReactionStatus::NotConverged, ReactionReason::Singular);
             return false;
         }
         d.assign(p_.phases.size() + 1, 0);
         d[0] = b[0];
-        for (std::size_t c = 1; c < n; ++c) d[free[c - 1] + 1] = b[c];
+        for (std::size_t c = 1; c < n; ++c) d[J.free[c - 1] + 1] = b[c];
         return true;
     }
 
@@ -259,17 +315,20 @@ private:
         return std::max(lambda, 0.0);
     }
 
-    bool lineSearch(Point& x, Eval& e, const std::vector<double>& r, const std::vector<double>& d) {
-        double lambda = stepBound(x, d);
+    // Halves the step until the residual falls; lambda is the part taken and
+    // fall the residual after over the residual before.
+    bool lineSearch(Point& x, Eval& e, const std::vector<double>& r, const std::vector<double>& d, double& lambda,
+                    double& fall) {
         const double before = maxAbs(r);
         bool any = false;
         Point best;
         Eval bestEval;
-        double bestNorm = std::numeric_limits<double>::infinity();
-        for (int k = 0; k <= kHalvings; ++k, lambda /= 2) {
+        double bestNorm = std::numeric_limits<double>::infinity(), bestLambda = 0;
+        double l = stepBound(x, d);
+        for (int k = 0; k <= kHalvings; ++k, l /= 2) {
             Point xn = x;
-            xn.x0 += lambda * d[0];
-            for (std::size_t j = 0; j < p_.phases.size(); ++j) xn.n[j] += lambda * d[j + 1];
+            xn.x0 += l * d[0];
+            for (std::size_t j = 0; j < p_.phases.size(); ++j) xn.n[j] += l * d[j + 1];
             Eval en;
             if (!evaluate(xn, e.w, e.sp, en)) continue;
             const double after = maxAbs(residuals(en));
@@ -278,6 +337,7 @@ private:
                 bestNorm = after;
                 best = xn;
                 bestEval = en;
+                bestLambda = l;
             }
             if (after < before) break;
         }
@@ -285,6 +345,8 @@ private:
         out_.outcome = {};
         x = best;
         e = bestEval;
+        lambda = bestLambda;
+        fall = before > 0 ? bestNorm / before : 0;
         return true;
     }
 

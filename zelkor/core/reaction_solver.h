@@ -12,7 +12,7 @@ namespace zelkor::core {
 
 // Criteria of the five anion balances in a reaction's speciations, and the
 // relative tolerance of the charge balance and of the phase targets.
-inline constexpr double kInnerCriterion = 1e-12;
+inline constexpr double kInnerCriterion = 1e-11;
 inline constexpr double kTolerance = 1e-10;
 
 // Speciation until converged, continuing past the iteration limit a few
