@@ -181,6 +181,26 @@ struct MoleRatios {
     bool operator==(const MoleRatios&) const = default;
 };
 
+// A phase of a reaction: a mineral or a gas, its target (SI, or log partial
+// pressure in atm) and the moles per kg of water dissolved (+) or
+// precipitated or given off (-). Oxygen counts the dissolved oxygen gained.
+struct Phase {
+    std::string name;
+    double target = 0;
+    double moles = 0;
+    double reached = 0;      // the SI or log pressure at the end
+    bool exhausted = false;  // all that was available dissolved; it stays undersaturated
+    bool operator==(const Phase&) const = default;
+};
+
+// The computed water a result holds for reactions (zelkor/api/reaction_start.h).
+// It follows from the other fields, so results compare without it.
+struct ReactionStart;
+struct ReactionStartRef {
+    std::shared_ptr<const ReactionStart> p;
+    bool operator==(const ReactionStartRef&) const { return true; }
+};
+
 struct Result {
     Status status = Status::Rejected;
     // Why a sample was not reported in full: "no convergence within 25
@@ -199,6 +219,10 @@ struct Result {
     std::string console;  // what the model would have said on the console
     // The database it was computed with: the names a lookup by name may ask for.
     std::optional<Database> database;
+    // After a reaction: what each phase moved (empty otherwise).
+    std::vector<Phase> phases;
+    // What a reaction starts from: the water as computed (converged results).
+    ReactionStartRef reactionStart;
 
     bool operator==(const Result&) const = default;
 };
@@ -244,5 +268,43 @@ std::vector<Result> runFile(const Database& db, const std::string& path);
 // The input file records a water is written as (the editor's layout; numbers
 // there have 5 significant digits, while speciate computes with the full values).
 std::string inputRecords(const Water& water);
+
+// ---- Reactions of a computed water (zelkor/api/reactions.cpp). The water
+// is a converged Result of speciate, run or an earlier reaction (else
+// std::invalid_argument); bad names, formulas, fractions or amounts are
+// std::invalid_argument naming what is wrong. A solve that does not converge
+// is a Result with status NotConverged and a short message. The reacted
+// water keeps the electrical balance of the water it came from and its pe
+// source; its totals give carbon as total carbon in the HCO3 row.
+
+struct MineralTarget {
+    std::string name;                 // as the database spells it, case-blind ("calcite")
+    double si = 0;                    // target saturation index
+    std::optional<double> available;  // mol per kg of water that can dissolve; empty: unlimited
+};
+struct GasTarget {
+    std::string name;  // "CO2" or "O2"
+    double logP = 0;   // log10 partial pressure, atm
+};
+
+// Equilibrium with minerals and gases, at another temperature when one is given.
+Result equilibrate(const Result& water, const std::vector<MineralTarget>& minerals,
+                   const std::vector<GasTarget>& gases, std::optional<double> temperature = std::nullopt);
+
+struct Reactant {
+    std::string formula;  // "HCl", "CaCO3", "CaSO4:2H2O"
+    double coefficient = 1;
+};
+// One result per amount (mol per kg of water of each reactant times its coefficient).
+std::vector<Result> react(const Result& water, const std::vector<Reactant>& reactants,
+                          const std::vector<double>& amounts, std::optional<double> temperature = std::nullopt);
+
+// Waters mixed by fractions of their water mass, summing to 1.
+Result mix(const std::vector<std::pair<Result, double>>& parts, std::optional<double> temperature = std::nullopt);
+
+// One water with its computed charge balance made zero: by the total of a
+// constituent ("Cl", "Na", "SO4", "HCO3", ... as Water.constituents names
+// them), the pH staying, or by "pH".
+Result speciate(const Database& db, const Water& water, std::string_view chargeBalance);
 
 }  // namespace zelkor::api

@@ -6,6 +6,7 @@
 #include "zelkor/api.h"
 #include "zelkor/api/input_files.h"
 #include "zelkor/api/loaded_database.h"
+#include "zelkor/api/reaction_start.h"
 #include "zelkor/api/sample_result.h"
 #include "zelkor/api/water_records.h"
 #include "zelkor/run/discard_sink.h"
@@ -93,6 +94,8 @@ std::optional<Result> SampleStream::next() {
     const SampleEnd end = start == SampleStart::Ready ? finishSample(*r.s) : SampleEnd::Rejected;
     Result result = sampleResult(*r.s, start, end, r.report.text(), r.console.text());
     result.database = r.database;
+    if (start == SampleStart::Ready && end == SampleEnd::Converged)
+        result.reactionStart.p = reactionStartOf(*r.s, r.database);
     r.report.clear();
     r.console.clear();
     if (start == SampleStart::Failed) r.ended = true;  // the run stops at a title it cannot read
@@ -128,6 +131,7 @@ Result compute(const Database& db, const Water& water, bool withText) {
     Result result = sampleResult(*run.s, SampleStart::Ready, end, withText ? run.report.text() : std::string(),
                                  withText ? run.console.text() : std::string());
     result.database = db;
+    if (end == SampleEnd::Converged) result.reactionStart.p = reactionStartOf(*run.s, db);
     return result;
 }
 
