@@ -28,8 +28,8 @@ using CompleteReport = ReportTest;
 
 TEST_F(CompleteReport, SmallWaterLineForLine) {
     fillSmallWater();
-    zelkor::print(s);
-    zelkor::sat(s);
+    zelkor::writeSolutionReport(s);
+    zelkor::writeSaturationIndices(s);
 
     const std::vector<std::string> expected = {
         "",

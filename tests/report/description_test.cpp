@@ -12,7 +12,7 @@ using Description = ReportTest;
 TEST_F(Description, WaterWithoutCarbonateHasNoCarbonDioxidePressure) {
     species(1, "CA", 2, 40.08, 0.001, 0.001);
     species(5, "CL", -1, 35.453, 0.002, 0.002);
-    zelkor::print(s);
+    zelkor::writeSolutionReport(s);
     EXPECT_EQ(lineStarting(" EPMCAT"), " EPMCAT      .00      2.00        .000         PCO2=  0.000000E+00");
     EXPECT_EQ(lineStarting(" EPMAN"), " EPMAN       .00      2.00                     LOG PCO2 = -99.9000");
     EXPECT_EQ(lineStarting(" PE CALC S"), " PE CALC S =  100.000                          CO2 TOT =  0.000000E+00");
@@ -24,7 +24,7 @@ TEST_F(Description, WaterWithoutCarbonateHasNoCarbonDioxidePressure) {
 // total carbonate, though twice in both alkalinities.
 TEST_F(Description, StrontiumCarbonateCountsOnceInTotalCarbonate) {
     species(97, "SRCO3", 0, 147.63, 0.001, 0.001);
-    zelkor::print(s);
+    zelkor::writeSolutionReport(s);
     EXPECT_EQ(lineStarting(" PE CALC S"), " PE CALC S =  100.000                          CO2 TOT =  1.000000E-03");
     EXPECT_EQ(lineStarting(" TOT ALK"), " TOT ALK =  2.000E+00 MEQ                      CARB ALK =  2.000E+00 MEQ");
 }
@@ -33,7 +33,7 @@ TEST_F(Description, AlkalinitiesWeighTheirSpecies) {
     // Total: 7 (1) + 18 (2) + 54 (4) - 64 (1) - 96 (2), each 0.0001 mol/kg
     //   = (1 + 2 + 4 - 1 - 2) * 0.1 meq = 0.4 meq. Carbonate: 7 + 2 * 18 = 0.3 meq.
     for (int k : {7, 18, 54, 64, 96}) species(k, "X", 0, 1, 0.0001, 0.0001);
-    zelkor::print(s);
+    zelkor::writeSolutionReport(s);
     EXPECT_EQ(lineStarting(" TOT ALK"), " TOT ALK =  4.000E-01 MEQ                      CARB ALK =  3.000E-01 MEQ");
 }
 
@@ -43,7 +43,7 @@ TEST_F(Description, AlkalinitiesWeighTheirSpecies) {
 TEST_F(Description, ComputedSumsAreConvertedButNotTheBalance) {
     species(1, "CA", 2, 40.08, 0.05, 0.05);
     s.sample.TDSPPM = 1000;
-    zelkor::print(s);
+    zelkor::writeSolutionReport(s);
     EXPECT_EQ(lineStarting(" EPMCAT"), " EPMCAT      .00     99.90        .000         PCO2=  0.000000E+00");
     EXPECT_EQ(lineStarting(" ELECT"), " ELECT   =  1.000E+02 MEQ");
 }
@@ -52,13 +52,13 @@ TEST_F(Description, ComputedSumsAreConvertedButNotTheBalance) {
 // 100 * 2.3025851 * 0.00198719 * 298.16 / 23.0603 = 5.916 volts.
 TEST_F(Description, MissingPeShowsItsMarker) {
     s.sp.PE = 100;
-    zelkor::print(s);
+    zelkor::writeSolutionReport(s);
     EXPECT_EQ(lineStarting(" PE ="), " PE = 100.000     EQUIVALENT EH =  5.916VOLTS");
 }
 
 TEST_F(Description, TitleHeadsTheBlockAndEndsThePrintStep) {
     s.sample.IDEL(3) = 1;
-    zelkor::print(s);
+    zelkor::writeSolutionReport(s);
     const std::vector<std::string> got = lines();
     ASSERT_GE(got.size(), 4u);
     EXPECT_EQ(got[0], "");

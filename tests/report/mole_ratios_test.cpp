@@ -36,7 +36,7 @@ TEST_F(MoleRatios, WaterWithoutChlorideHasZeroChlorideRatios) {
 
 TEST_F(MoleRatios, LeftOutWhenTheInputSaysSo) {
     s.sample.IDEL(3) = 1;
-    zelkor::print(s);
+    zelkor::writeSolutionReport(s);
     EXPECT_EQ(report.text().find("MOLE RATIOS"), std::string::npos);
     EXPECT_EQ(s.sample.ANALM(51), 0.0);
     EXPECT_EQ(s.sp.M(2), 0.0);

@@ -75,7 +75,7 @@ TEST_F(Saturation, FullShortAndOmittedLines) {
         reaction(59, "NAHCOLIT", c.logk, c.krange);
         s.sample.NMREST = 1;
         s.sample.MREST(1) = 59;
-        zelkor::sat(s);
+        zelkor::writeSaturationIndices(s);
         EXPECT_EQ(lineStarting("  59"), c.line) << c.name;
     }
 }
@@ -86,12 +86,12 @@ TEST_F(Saturation, ShortLineDownToMinus5000) {
     s.sample.NMREST = 1;
     s.sample.MREST(1) = 99;
     s.sample.PH = -5000;
-    zelkor::sat(s);
+    zelkor::writeSaturationIndices(s);
     // -5000.000 needs nine columns of the F8.3 field.
     EXPECT_EQ(lineStarting("  99"), "  99 RX99                         ********     .000           -5000.000");
     report.clear();
     s.sample.PH = -5000.5;
-    zelkor::sat(s);
+    zelkor::writeSaturationIndices(s);
     EXPECT_EQ(tableKeys(), std::vector<int>{});
 }
 
@@ -145,7 +145,7 @@ TEST_F(Saturation, OutOfRangePeWarnsOnlyWithAPeSource) {
     unitActivities();
     s.sp.PE = 25;
     s.sample.PECALC = zelkor::PeSource::Eh;
-    zelkor::sat(s);
+    zelkor::writeSaturationIndices(s);
     EXPECT_EQ(s.report.DISREGARDED, 1);
     EXPECT_EQ(tableKeys(),
               unrestrictedKeysWithout({107, 108, 109, 110, 111, 112, 113, 114, 115, 119, 120, 173, 174, 175, 177}));
@@ -170,7 +170,7 @@ TEST_F(Saturation, OutOfRangePeWarnsOnlyWithAPeSource) {
     s.report.DISREGARDED = 0;
     s.sample.PECALC = zelkor::PeSource::None;
     s.sp.PE = 100;
-    zelkor::sat(s);
+    zelkor::writeSaturationIndices(s);
     EXPECT_EQ(s.report.DISREGARDED, 1);
     EXPECT_EQ(report.text().find("DISREGARDED"), std::string::npos);
     EXPECT_EQ(tableKeys().size(), 86u);
@@ -182,7 +182,7 @@ TEST_F(Saturation, WarningIgnoresTheRestrictionList) {
     s.sample.PECALC = zelkor::PeSource::SulfateSulfide;
     s.sample.NMREST = 1;
     s.sample.MREST(1) = 18;
-    zelkor::sat(s);
+    zelkor::writeSaturationIndices(s);
     EXPECT_EQ(tableKeys(), std::vector<int>{18});
     EXPECT_NE(lineStarting("                     RX177"), "");
 }
@@ -194,14 +194,14 @@ TEST_F(Saturation, RestrictionToOneReaction) {
     reaction(19, "GYPSUM", -4.5);
     s.sample.NMREST = 1;
     s.sample.MREST(1) = 19;
-    zelkor::sat(s);
+    zelkor::writeSaturationIndices(s);
     EXPECT_EQ(tableKeys(), std::vector<int>{19});
     // 1E-6 / 10^-4.5 = 10^-1.5 = 3.162E-02.
     EXPECT_EQ(lineStarting("  19"), "  19 GYPSUM   1.000E-06 3.162E-05   -6.000   -4.500  3.162E-02   -1.500");
 
     report.clear();
     s.sp.ACT(1) = 0;
-    zelkor::sat(s);
+    zelkor::writeSaturationIndices(s);
     EXPECT_EQ(tableKeys(), std::vector<int>{});
 }
 
@@ -209,7 +209,7 @@ TEST_F(Saturation, RestrictionToOneReaction) {
 TEST_F(Saturation, EveryReactionListedOnceInTableOrder) {
     unitActivities();
     s.sp.PE = 1;
-    zelkor::sat(s);
+    zelkor::writeSaturationIndices(s);
     EXPECT_EQ(tableKeys(), unrestrictedKeysWithout({}));
 }
 

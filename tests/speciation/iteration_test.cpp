@@ -36,7 +36,7 @@ TEST(StartingEstimates, CarbonatePhosphateAndWater) {
     sp.M(35) = 3e-4;
     sp.M(87) = 2e-5;
     sp.M(1) = 1e-3;
-    zelkor::set(s);
+    zelkor::startIteration(s);
     EXPECT_EQ(sp.ITER, 0);
     EXPECT_EQ(sp.AH2O, 1.0);
     expectRel(sp.ALKIN, 2.2e-3);
@@ -65,7 +65,7 @@ TEST(StartingEstimates, TotalCarbon) {
     t.s.sample.CORALK = zelkor::Alkalinity::TotalCarbon;
     t.s.sample.PH = 6.35;
     sp.M(7) = 1e-3;
-    zelkor::set(t.s);
+    zelkor::startIteration(t.s);
     expectRel(sp.ALKIN, 1e-3);
     EXPECT_EQ(sp.TOT(Total::Carbonate), 1e-3);  // the alkalinity form
     expectRel(sp.M(7) + sp.M(18) + sp.M(86), 1e-3);
@@ -80,14 +80,14 @@ TEST(Iteration, ZeroTotalsConvergeAtOnceAndPrintTheirLine) {
     t.setK(153, -14);
     t.setK(69, 10.33);
     zelkor::debyeHueckelParameters(s);
-    zelkor::set(s);
-    zelkor::model(s);
+    zelkor::startIteration(s);
+    zelkor::iterateOnce(s);
     EXPECT_EQ(s.sp.ITER, 1);
     EXPECT_EQ(s.sp.NOCONV, 0);
     EXPECT_EQ(s.sp.TOT(Total::Carbonate), 0.0);
     EXPECT_EQ(t.console.text(), "ITERATION   1\n");
     EXPECT_EQ(t.report.text(), "      1      0.000E+00   0.000E+00   0.000E+00   0.000E+00   0.000E+00  \n");
-    zelkor::model(s);
+    zelkor::iterateOnce(s);
     EXPECT_EQ(s.sp.ITER, 2);
     EXPECT_EQ(t.console.text(), "ITERATION   1\nITERATION   2\n");
 }
@@ -96,8 +96,8 @@ TEST(Iteration, LeftOutIterationsStillShowOnTheConsole) {
     Sample t;
     t.setK(69, 10.33);
     t.s.sample.IDEL(2) = 1;
-    zelkor::set(t.s);
-    zelkor::model(t.s);
+    zelkor::startIteration(t.s);
+    zelkor::iterateOnce(t.s);
     EXPECT_EQ(t.report.text(), "");
     EXPECT_EQ(t.console.text(), "ITERATION   1\n");
 }
@@ -120,12 +120,12 @@ protected:
         t.prepare();
         ASSERT_EQ(s.ISKIP, 0);
         t.report.clear();
-        zelkor::set(s);
+        zelkor::startIteration(s);
     }
 
     int iterate() {
         for (int calls = 0; calls < 25; ++calls) {
-            zelkor::model(t.s);
+            zelkor::iterateOnce(t.s);
             if (t.s.sp.NOCONV == 0 && t.s.sp.ITER >= 2) break;
         }
         return t.s.sp.ITER;
@@ -135,7 +135,7 @@ protected:
 };
 
 TEST_F(SodiumChlorideWater, FirstIterationHasNotConverged) {
-    zelkor::model(t.s);
+    zelkor::iterateOnce(t.s);
     // The chloride sum is taken before the chloride balance: Cl- still holds
     // the whole total and NaCl is added on top of it.
     EXPECT_EQ(t.s.sp.NOCONV, 1);
@@ -176,7 +176,7 @@ TEST_F(SodiumChlorideWater, ConvergesToTheHandSolution) {
     EXPECT_EQ(sp.RESID(2), 0.0);
 
     // Iterated on, the fixed point is the paper solution itself.
-    for (int k = 0; k < 6; ++k) zelkor::model(t.s);
+    for (int k = 0; k < 6; ++k) zelkor::iterateOnce(t.s);
     EXPECT_NEAR(sp.MU, mu, 1e-7 * mu);
     EXPECT_NEAR(sp.AH2O, w, 1e-9);
     EXPECT_NEAR(sp.M(94), x, 1e-6 * x);
@@ -201,8 +201,8 @@ TEST(BicarbonateWater, ConvergesToTheHandSolution) {
     s.sample.CONCIN(7) = 2e-3;
     t.prepare();
     ASSERT_EQ(s.ISKIP, 0);
-    zelkor::set(s);
-    for (int k = 0; k < 12; ++k) zelkor::model(s);
+    zelkor::startIteration(s);
+    for (int k = 0; k < 12; ++k) zelkor::iterateOnce(s);
     ASSERT_EQ(s.sp.NOCONV, 0);
 
     const double A = s.derived.DHAA, B = s.derived.DHBB, T = s.derived.TK;
@@ -236,14 +236,14 @@ TEST_F(SodiumChlorideWater, NonPositiveWaterActivityRejectsTheSample) {
     auto& sp = t.s.sp;
     sp.M(3) = 30;
     sp.M(5) = 30;  // 60 mol/kg: 1 - 0.017 * 60 < 0
-    zelkor::model(t.s);
+    zelkor::iterateOnce(t.s);
     EXPECT_EQ(t.s.ISKIP, 1);
     EXPECT_EQ(t.report.text(),
               "\n  WARNING---ACTIVITY OF WATER IS NOT POSITIVE\n            ...CALCULATION TERMINATED\n");
     EXPECT_FALSE(std::isnan(sp.GAMMA(3)));
     // Further calls only count, so an iteration limit still ends the sample.
     const int iter = sp.ITER;
-    zelkor::model(t.s);
+    zelkor::iterateOnce(t.s);
     EXPECT_EQ(sp.ITER, iter + 1);
     EXPECT_EQ(t.report.text().find("WARNING", 10), std::string::npos);
 }
@@ -257,8 +257,8 @@ TEST(ElectronActivity, PeSetToZeroForIronGivesElectronActivityOne) {
     s.sample.CONCIN(8) = 1e-5;
     s.sample.CONCIN(5) = 2e-5;
     t.prepare();
-    zelkor::set(s);
-    zelkor::model(s);
+    zelkor::startIteration(s);
+    zelkor::iterateOnce(s);
     EXPECT_EQ(s.sp.PE, 0.0);
     EXPECT_EQ(s.sp.AE, 1.0);
 }
@@ -273,9 +273,9 @@ TEST(ElectronActivity, SulfideSourceWithoutSulfideKeepsNoPe) {
     s.sample.CONCIN(6) = 1e-3;
     s.sample.CONCIN(1) = 1e-3;
     t.prepare();
-    zelkor::set(s);
-    zelkor::model(s);
-    zelkor::model(s);
+    zelkor::startIteration(s);
+    zelkor::iterateOnce(s);
+    zelkor::iterateOnce(s);
     EXPECT_EQ(s.sp.PE, 100.0);
     EXPECT_EQ(s.sp.PES, 100.0);
     EXPECT_EQ(s.sp.AE, f32(1.0E-30));
@@ -296,8 +296,8 @@ TEST(ElectronActivity, DissolvedOxygenSources) {
         s.sample.CONCIN(3) = 1e-3;
         s.sample.CONCIN(5) = 1e-3;
         t.prepare();
-        zelkor::set(s);
-        zelkor::model(s);
+        zelkor::startIteration(s);
+        zelkor::iterateOnce(s);
         const double law = std::log10(1 - 0.017 * (2e-3 + 1e-7));
         const double logK = pecalc == 2 ? -20.78 : -19.0;
         EXPECT_NEAR(s.sp.PE, -(7 + logK + 0.5 * law + 0.900515), 1e-6) << pecalc;
@@ -360,8 +360,8 @@ TEST(ExtremePe, NoNonFiniteValuesLeaveTheIteration) {
         s.sample.CONCIN(45) = 1e-5;
         s.sample.CONCIN(101) = 1e-5;
         t.prepare();
-        zelkor::set(s);
-        for (int k = 0; k < 4; ++k) zelkor::model(s);
+        zelkor::startIteration(s);
+        for (int k = 0; k < 4; ++k) zelkor::iterateOnce(s);
         SCOPED_TRACE(eh);
         EXPECT_TRUE(std::isfinite(s.sp.AE));
         EXPECT_GT(s.sp.AE, 0.0);

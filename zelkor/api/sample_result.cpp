@@ -78,8 +78,8 @@ Description describe(const RunState& s) {
     d.density = s.sample.DENS;
     d.pco2 = v.PCO2;
     d.logPco2 = v.LOGPCO2;
-    d.po2 = sp.ACT(70);
-    d.pch4 = sp.ACT(71);
+    d.po2 = sp.ACT(species::O2);
+    d.pch4 = sp.ACT(species::CH4);
     d.co2Total = v.CO2TOT;
     d.ionicStrength = sp.MU;
     d.tds = s.sample.TDS;

@@ -6,9 +6,9 @@ namespace zelkor {
 
 // Description of solution, distribution of species, mole ratios, and the title
 // line that heads the saturation indices.
-void print(RunState& s);
+void writeSolutionReport(RunState& s);
 
 // Saturation indices.
-void sat(RunState& s);
+void writeSaturationIndices(RunState& s);
 
 }  // namespace zelkor

@@ -35,7 +35,7 @@ void writeDescription(RunState& s) {
     layout::write(out, kPeLine, sp.PE, v.EQEH);
 }
 
-void print(RunState& s) {
+void writeSolutionReport(RunState& s) {
     if (s.files.report == nullptr) return;
     static constexpr layout::Compiled<report_layouts::kTitleAgain> kTitle;
     writeDescription(s);

@@ -1,7 +1,7 @@
 #pragma once
-// The blocks of the report of a converged sample, in the order print and sat
-// write them, and the values they print (computed in zelkor/core/) as read
-// from a run state.
+// The blocks of the report of a converged sample, in the order
+// writeSolutionReport and writeSaturationIndices write them, and the values
+// they print (computed in zelkor/core/) as read from a run state.
 
 #include "zelkor/core/mole_ratios.h"
 #include "zelkor/core/saturation.h"

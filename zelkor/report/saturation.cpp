@@ -20,7 +20,7 @@ SaturationLine saturationLine(const RunState& s, const Keyed<double, kReactions>
 
 bool mineralListed(const RunState& s, int r) { return core::mineralListed(s.sample, r); }
 
-void sat(RunState& s) {
+void writeSaturationIndices(RunState& s) {
     if (s.files.report == nullptr) return;
     static constexpr layout::Compiled<"(//)"> kSkip;
     static constexpr layout::Compiled<report_layouts::kSaturationHeading> kHeading;

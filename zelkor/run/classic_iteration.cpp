@@ -18,9 +18,9 @@ void IterationLines::iterationDone(const core::Speciation& sp) {
         writeIterationReportLine(s_.files.report, sp.ITER, sp.RESID);
 }
 
-void set(RunState& s) { core::startingEstimates(inputsOf(s), s.sp); }
+void startIteration(RunState& s) { core::startingEstimates(inputsOf(s), s.sp); }
 
-IterationOutcome model(RunState& s) {
+IterationOutcome iterateOnce(RunState& s) {
     if (s.ISKIP == 1) {
         s.sp.ITER += 1;
         return IterationOutcome::Rejected;

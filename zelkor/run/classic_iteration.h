@@ -25,7 +25,7 @@ private:
 };
 
 // Starting estimates from the molalities and pe in the run state; ITER = 0.
-void set(RunState& s);
+void startIteration(RunState& s);
 
 enum class IterationOutcome {
     Continue,   // not converged yet (or fewer than two iterations done)
@@ -36,7 +36,7 @@ enum class IterationOutcome {
 // One iteration on the run state with its console and report lines. A sample
 // already rejected only counts on, so a caller that keeps iterating still
 // meets the iteration limit.
-IterationOutcome model(RunState& s);
+IterationOutcome iterateOnce(RunState& s);
 
 // The Debye-Hueckel A and B at the sample temperature.
 void debyeHueckelParameters(RunState& s);

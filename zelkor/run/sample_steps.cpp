@@ -39,8 +39,8 @@ SampleEnd finishSample(RunState& s) {
             return SampleEnd::NotConverged;
         case core::Status::Converged: break;
     }
-    print(s);
-    if (s.sample.IDEL(4) == 0) sat(s);
+    writeSolutionReport(s);
+    if (s.sample.IDEL(4) == 0) writeSaturationIndices(s);
     return SampleEnd::Converged;
 }
 
