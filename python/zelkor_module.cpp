@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "python/result_state.h"
+#include "python/reactions.h"
 #include "python/results.h"
 #include "python/runs.h"
 #include "python/water_values.h"
@@ -68,6 +69,8 @@ Computes one water. Keywords:
   enthalpies, logk25   {reaction: value}: enthalpy (kcal/mol), log K at 25 C
   expressions      {reaction: (A, B, C, D, E, F)}: analytical log K expression
   database         a zelkor.Database, a path, or None for the bundled one
+  charge_balance   "Cl", "Na", "SO4", "HCO3", ... (a constituent) or "pH": the
+                   water with its computed charge balance made zero by that one
 Every other keyword is a constituent in the given units, named as zelkor-import
 accepts it (Ca, calcium, HCO3, Fe, SiO2, NO3, ...); column names of zelkor-import
 for the fields above are accepted too. The model's input records hold 5
@@ -130,13 +133,22 @@ PYBIND11_MODULE(_zelkor, m) {
             setValue(w, "ph", ph, db);
             if (units.is_none()) badValue("units", "no value (the units are required)");
             setValue(w, "units", units, db);
-            for (const auto& [k, v] : values) setValue(w, k.cast<std::string>(), v, db);
+            py::object balance = py::none();
+            for (const auto& [k, v] : values) {
+                const std::string key = k.cast<std::string>();
+                if (key == "charge_balance")
+                    balance = py::reinterpret_borrow<py::object>(v);
+                else
+                    setValue(w, key, v, db);
+            }
+            if (!balance.is_none()) return computeBalanced(db, w, py::str(balance).cast<std::string>());
             return computeOne(db, w);
         },
         py::arg("temperature") = 25.0, py::arg("ph") = py::none(), py::arg("units") = "mg/L",
         py::arg("database") = py::none(), kSpeciateDoc);
 
     bindRuns(m);
+    bindReactions(m);
 
     m.def(
         "speciate_frame",

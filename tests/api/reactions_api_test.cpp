@@ -42,8 +42,13 @@ TEST(ReactionsApi, EquilibrateWithCalciteAndCo2) {
     EXPECT_NEAR(*mineral(r, "CALCITE").si, 0, 1e-8);
     EXPECT_EQ(r.title, "GROUNDWATER");
     // Carbon as total carbon: the HCO3 row of the totals is the description's CO2 TOT.
+    int found = 0;
     for (const Total& t : r.totals)
-        if (t.name == "HCO3") EXPECT_NEAR(t.molality, r.description->co2Total, 1e-12);
+        if (t.name == "HCO3") {
+            EXPECT_NEAR(t.molality, r.description->co2Total, 1e-12);
+            ++found;
+        }
+    EXPECT_EQ(found, 1);
     // A reacted water reacts again.
     const Result back = equilibrate(r, {}, {}, 12.0);
     EXPECT_EQ(back.status, Status::Converged);

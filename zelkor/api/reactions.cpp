@@ -93,7 +93,9 @@ Result resultOf(const ReactionStart& base, const core::Reacted& r, const char* w
     s->constants = base.phys;
     static_cast<core::Water&>(s->sample) = r.water;
     s->sample.TITLE.set(base.title);
+    // The reacted water is given in MOLE/KG: its concentrations are its molalities.
     s->sample.FLAG = input_format::digit(input_format::Units::MolePerKg);
+    for (int i : input_format::kInputSpecies) s->sample.CONCIN(i) = r.water.ANALM(i);
     static_cast<core::Constants&>(s->derived) = r.k;
     s->sp = r.sp;
     Result res = sampleResult(*s, SampleStart::Ready, SampleEnd::Converged, {}, {});
