@@ -30,19 +30,30 @@ struct PendingTemporary {
 };
 PendingTemporary pendingTemporaries[kMostPending];
 
-// -1 when no slot is free or the name is too long: that temporary alone may
-// then outlive a signal, as any outlives SIGKILL.
-int rememberTemporary(const std::string& path) {
-    if (path.size() >= PATH_MAX) return -1;
-    for (int i = 0; i < kMostPending; ++i) {
+// Creates the temporary from its template (mkostemp) inside a slot that the
+// handler already reads, so that no signal can come between the file's making
+// and its name's keeping. A signal meanwhile meets a name still being tried,
+// which no file holds, or the template itself. Without a free slot, or for a
+// name too long, that temporary alone may outlive a signal, as any outlives
+// SIGKILL. Sets pending to the slot, or -1.
+int makeTemporary(std::string& name, int& pending) {
+    pending = -1;
+    for (int i = 0; i < kMostPending && name.size() < PATH_MAX; ++i) {
         int expected = kFree;
         PendingTemporary& slot = pendingTemporaries[i];
         if (!slot.state.compare_exchange_strong(expected, kFilling)) continue;
-        std::memcpy(slot.path, path.c_str(), path.size() + 1);
+        std::memcpy(slot.path, name.c_str(), name.size() + 1);
         slot.state.store(kNamed);
-        return i;
+        const int fd = ::mkostemp(slot.path, O_CLOEXEC);
+        if (fd < 0) {
+            slot.state.store(kFree);
+            return fd;
+        }
+        name = slot.path;
+        pending = i;
+        return fd;
     }
-    return -1;
+    return ::mkostemp(name.data(), O_CLOEXEC);
 }
 
 constexpr int kStopSignals[] = {SIGABRT, SIGHUP, SIGINT, SIGPIPE, SIGQUIT, SIGTERM};
@@ -132,10 +143,9 @@ bool FileReplacement::open(const std::string& path) {
     }
 
     std::string name = folderOf(target_) + "/." + nameOf(target_) + ".XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    const int fd = makeTemporary(name, pending_);
     if (fd < 0) return fail("cannot write", errno);
     temporary_ = name;
-    pending_ = rememberTemporary(temporary_);
     ::fchmod(fd, exists ? (st.st_mode & 07777) : newFileMode());  // keep its permissions
     if ((file_ = ::fdopen(fd, "wb")) == nullptr) {
         err = errno;
