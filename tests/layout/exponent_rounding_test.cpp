@@ -69,16 +69,16 @@ TEST(ExponentRounding, ExactTiesAndCarries) {
 // the exact route it leaves its doubtful cases to, and the standard library
 // give the same text. ZELKOR_DIGIT_CHECKS=50000000 makes it a long run.
 TEST(ExponentRounding, FastAndExactRoutesAgreeWithToChars) {
-    struct Spec {
+    struct Field {
         int w, d, scale;
     };
-    const Spec report[] = {{11, 4, 1}, {11, 4, 0}, {10, 3, 1}, {12, 5, 1}, {13, 6, 1}, {10, 3, 0}, {9, 2, 0}};
+    const Field report[] = {{11, 4, 1}, {11, 4, 0}, {10, 3, 1}, {12, 5, 1}, {13, 6, 1}, {10, 3, 0}, {9, 2, 0}};
     layout_test::HardDoubles values(2026);
     const long n = layout_test::digitChecks(200000);
     for (long k = 0; k < n; ++k) {
         const long j = k / 2;
-        const Spec s =
-            k % 2 == 0 ? report[j % 7] : Spec{30, static_cast<int>(1 + j % 16), static_cast<int>(j / 16 % 2)};
+        const Field s =
+            k % 2 == 0 ? report[j % 7] : Field{30, static_cast<int>(1 + j % 16), static_cast<int>(j / 16 % 2)};
         const double v = values.next(s.d + s.scale, false);
         const std::string fast = ours(v, s.w, s.d, s.scale);
         std::string exact(static_cast<std::size_t>(s.w), '?');

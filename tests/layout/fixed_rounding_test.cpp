@@ -54,15 +54,15 @@ TEST(FixedRounding, ExactTiesGoToTheEvenDigit) {
 // (writeF), the exact route and the standard library give the same text.
 // ZELKOR_DIGIT_CHECKS=50000000 makes it a long run.
 TEST(FixedRounding, FastAndExactRoutesAgreeWithToChars) {
-    struct Spec {
+    struct Field {
         int w, d;
     };
-    const Spec report[] = {{7, 3}, {8, 3}, {9, 4}, {6, 2}, {6, 3}, {8, 2}, {8, 4}, {9, 1}, {10, 3}, {7, 4}, {6, 4}};
+    const Field report[] = {{7, 3}, {8, 3}, {9, 4}, {6, 2}, {6, 3}, {8, 2}, {8, 4}, {9, 1}, {10, 3}, {7, 4}, {6, 4}};
     layout_test::HardDoubles values(2027);
     const long n = layout_test::digitChecks(200000);
     for (long k = 0; k < n; ++k) {
         const long j = k / 2;
-        const Spec s = k % 2 == 0 ? report[j % 11] : Spec{40, static_cast<int>(j % 5)};
+        const Field s = k % 2 == 0 ? report[j % 11] : Field{40, static_cast<int>(j % 5)};
         const double v = values.next(s.d, true);
         const std::string fast = ours(v, s.w, s.d);
         std::string exact(static_cast<std::size_t>(s.w), '?');
