@@ -230,9 +230,9 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
     constexpr auto kLow4 = float(input_format::kF74Low), kHigh4 = float(input_format::kF74High);
     if (!number(Field::Temperature, 25.0f, kLow3, kHigh3, doc.temperature)) return false;
     if (!number(Field::Ph, std::nullopt, kLow3, kHigh3, doc.ph)) return false;
-    if (!number(Field::Eh, 99.0f, kLow3, kHigh3, doc.correctedEh)) return false;
-    if (!number(Field::EhCalomel, 99.0f, kLow3, kHigh3, doc.uncorrectedEh)) return false;
-    if (!number(Field::Zobell, 99.0f, kLow3, kHigh3, doc.zobellEmf)) return false;
+    if (!number(Field::Eh, melvo::kEhNotGiven, kLow3, kHigh3, doc.correctedEh)) return false;
+    if (!number(Field::EhCalomel, melvo::kEhNotGiven, kLow3, kHigh3, doc.uncorrectedEh)) return false;
+    if (!number(Field::Zobell, melvo::kEhNotGiven, kLow3, kHigh3, doc.zobellEmf)) return false;
     if (!number(Field::Density, 1.0f, kLow4, kHigh4, doc.density)) return false;
     if (!(doc.density > 0.0f)) return fail(find(Field::Density), "", "a density must be above 0");
     if (doc.density < 1.0f) {

@@ -132,9 +132,9 @@ std::string waterRecords(const CheckedWater& c) {
     doc.title.set(w.title);
     doc.temperature = static_cast<float>(w.temperature);
     doc.ph = static_cast<float>(*w.ph);
-    doc.correctedEh = static_cast<float>(w.eh.value_or(99.0));
-    doc.uncorrectedEh = static_cast<float>(w.ehCalomel.value_or(99.0));
-    doc.zobellEmf = static_cast<float>(w.zobell.value_or(99.0));
+    doc.correctedEh = static_cast<float>(w.eh.value_or(input_format::kEhNotGiven));
+    doc.uncorrectedEh = static_cast<float>(w.ehCalomel.value_or(input_format::kEhNotGiven));
+    doc.zobellEmf = static_cast<float>(w.zobell.value_or(input_format::kEhNotGiven));
     doc.density = static_cast<float>(w.density);
     doc.dissolvedOxygen = static_cast<float>(w.dissolvedOxygen);
     doc.concentrationUnits = c.units;
