@@ -82,11 +82,16 @@ struct RunFiles {
     layout::Text<11> INFILE;          // the input name as typed
 };
 
+struct ReactionRequest;
+
 struct RunState {
     // Run control.
     std::int32_t NUMSP = kSpecies;
     std::int32_t NUMRX = kReactions;
     std::int32_t ISKIP = 0;
+    // A reaction applied to every converged sample after its report (the
+    // command line's --equilibrate, --temperature); none: the report alone.
+    const ReactionRequest* reaction = nullptr;
 
     Database db;
     RunTables tables;

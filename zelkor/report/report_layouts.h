@@ -99,4 +99,13 @@ inline constexpr char kWaterNotPositive[] =
 inline constexpr char kNoConvergence[] =
     "(4X,'CONVERGENCE DID NOT OCCUR WITHIN 25  ITERATIONS,'/4X  ,'CALCULATION TERMINATED',///)";
 
+// A reaction applied to each sample (--equilibrate, --temperature): its
+// heading with the temperature, a line per phase, or why it was not computed;
+// the reacted water's report follows in the layouts above.
+inline constexpr char kReactionHeading[] =
+    "(///,5X,'***** REACTION: EQUILIBRIUM WITH THE PHASES BELOW AT ',F6.2,' DEGREES C *****',/)";
+inline constexpr char kReactionPhaseHeading[] = "(6X,'PHASE',7X,'TARGET',6X,'MOLES MOVED',3X,'REACHED',/)";
+inline constexpr char kReactionPhaseLine[] = "(1H ,5X,A8,F10.3,3X,1PE12.4,1X,0PF9.3)";
+inline constexpr char kReactionNotComputed[] = "(/,5X,'REACTION NOT COMPUTED: ',A,/)";
+
 }  // namespace zelkor::report_layouts

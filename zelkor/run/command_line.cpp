@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "layout/decimal_real.h"
+
 namespace zelkor {
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // A thread per job; far more than any machine's cores is a typing error.
 constexpr int kMostJobs = 1024;
 
-enum class Option { Help, Version, Output, Database, Jobs, Quiet, None };
+enum class Option { Help, Version, Output, Database, Jobs, Quiet, Equilibrate, Temperature, None };
 
 struct OptionName {
     char shortName;
@@ -24,6 +26,7 @@ constexpr OptionName kOptions[] = {
     {'h', "help", Option::Help, false},    {0, "version", Option::Version, false},
     {'o', "output", Option::Output, true}, {'d', "database", Option::Database, true},
     {'j', "jobs", Option::Jobs, true},     {'q', "quiet", Option::Quiet, false},
+    {0, "equilibrate", Option::Equilibrate, true}, {0, "temperature", Option::Temperature, true},
 };
 
 const OptionName* byShort(char c) {
@@ -151,6 +154,13 @@ private:
                     line_.database = value;
                 break;
             case Option::Jobs: jobs(value); break;
+            case Option::Equilibrate:
+                if (value.empty())
+                    fail("the phases to equilibrate with are empty");
+                else
+                    line_.equilibrate = value;
+                break;
+            case Option::Temperature: temperature(value); break;
             case Option::None: break;
         }
     }
@@ -164,6 +174,17 @@ private:
             return;
         }
         line_.jobs = n;
+    }
+
+    // The model's water properties hold below the critical point.
+    void temperature(std::string_view value) {
+        double t = 0;
+        const auto [end, ec] = layout::decimalToReal(value.data(), value.data() + value.size(), t);
+        if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !(t >= 0 && t <= 350)) {
+            fail("the temperature must be a number of degrees C from 0 to 350, not '" + std::string(value) + "'");
+            return;
+        }
+        line_.temperature = t;
     }
 
     std::span<const std::string_view> args_;
@@ -200,6 +221,12 @@ std::string_view helpText() {
            "                       may use); the report is the same for every N\n"
            "  -q, --quiet          no \"MODEL RUNNING ... ITERATION\" lines; messages and\n"
            "                       errors still appear\n"
+           "      --equilibrate PHASES  after each sample's report, the sample brought to\n"
+           "                       equilibrium with minerals at a target SI and gases at a\n"
+           "                       log partial pressure (atm), e.g. CALCITE=0,CO2=-3.5\n"
+           "                       (CO2 and O2), and that water's report\n"
+           "      --temperature T  the same at T degrees C (alone: the sample heated or\n"
+           "                       cooled to T)\n"
            "  -h, --help           show this text and exit\n"
            "      --version        show the version and exit\n"
            "  --                   end of options: what follows is the input file\n"

@@ -1,6 +1,7 @@
 #pragma once
 // The model's command line: what to run and how, read without side effects so
 // that every case can be tested as a plain function.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ struct CommandLine {
     std::string database;  // empty: the default database
     int jobs = 0;          // 0: as many threads as the process may use cores
     bool quiet = false;    // no progress lines on the console
+    // A reaction after each sample's report: minerals and gases ("CALCITE=0,CO2=-3.5"),
+    // and a temperature; neither: the report alone.
+    std::string equilibrate;
+    std::optional<double> temperature;
     std::string error;
 };
 

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "layout/file_replace.h"
 #include "layout/layout.h"
 #include "zelkor/int_text.h"
 #include "zelkor/run/pipeline.h"
+#include "zelkor/run/reaction_step.h"
 #include "zelkor/run/report_name.h"
 #include "zelkor/run/sample_steps.h"
 #include "zelkor/thermo/database.h"
@@ -134,6 +136,8 @@ struct RunPlan {
     bool dialogue = false;       // ends with the closing notice
     bool standardInput = false;  // the input is standard input, not a file named
     int jobs = 1;
+    std::string equilibrate;  // the reaction after each sample (command line)
+    std::optional<double> temperature;
 };
 
 // The report: standard output, or a file written beside its target and renamed
@@ -196,6 +200,15 @@ int runPlan(RunState& s, const RunPlan& plan) {
     if (!plan.report.empty() && database.opened && layout::sameFile(database.place.path, plan.report)) {
         layout::write(errors, kWouldReplaceDatabase, plan.report);
         return stop(kExitStopped);
+    }
+    ReactionRequest reaction;
+    if (database.ok() && (!plan.equilibrate.empty() || plan.temperature)) {
+        reaction.temperature = plan.temperature;
+        if (const std::string why = readReactionRequest(s.db, plan.equilibrate, reaction); !why.empty()) {
+            errors.put("zelkor: " + why, true);
+            return stop(kExitBadCommandLine);
+        }
+        s.reaction = &reaction;
     }
     ReportFile report;
     if (readable && database.ok() && !report.open(plan.report)) {
@@ -289,6 +302,8 @@ int runCommandLine(const CommandLine& line, layout::Sink& standardOutput, layout
     plan.console = line.output == "-" ? &standardError : &standardOutput;
     plan.errors = &standardError;
     plan.jobs = line.jobs > 0 ? line.jobs : usableCores();
+    plan.equilibrate = line.equilibrate;
+    plan.temperature = line.temperature;
     return runPlan(s, plan);
 }
 

@@ -5,6 +5,7 @@
 #include "zelkor/input/sample_input.h"
 #include "zelkor/report/converged_report.h"
 #include "zelkor/run/prep.h"
+#include "zelkor/run/reaction_step.h"
 #include "zelkor/report/opening_blocks.h"
 #include "zelkor/run/classic_iteration.h"
 #include "zelkor/report/report_layouts.h"
@@ -41,6 +42,7 @@ SampleEnd finishSample(RunState& s) {
     }
     writeSolutionReport(s);
     if (s.sample.IDEL(4) == 0) writeSaturationIndices(s);
+    if (s.reaction != nullptr) writeReaction(s);
     return SampleEnd::Converged;
 }
 
