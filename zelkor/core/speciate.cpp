@@ -1,7 +1,5 @@
 #include "zelkor/core/speciate.h"
 
-#include <utility>
-
 #include "zelkor/core/iteration.h"
 #include "zelkor/core/redox.h"
 
@@ -9,36 +7,42 @@ namespace zelkor::core {
 
 namespace {
 
-Speciation iterateToEnd(const Inputs& in, Speciation sp, IterationObserver* observer) {
+void iterateToEnd(const Inputs& in, Speciation& sp, IterationObserver* observer) {
     for (;;) {
         if (observer != nullptr) observer->iterationStarting(sp.ITER + 1);
         const IterationStep step = iterate(in, sp);
         if (step == IterationStep::Rejected) {
             sp.outcome = {Status::Rejected, Reason::WaterActivity};
-            return sp;
+            return;
         }
         if (observer != nullptr) observer->iterationDone(sp);
         // The limit is met before convergence is looked at.
         if (sp.ITER >= kIterationLimit) {
             sp.outcome = {Status::NotConverged, Reason::IterationLimit};
-            return sp;
+            return;
         }
         if (step == IterationStep::Converged) {
             sp.outcome = {Status::Converged, Reason::None};
-            return sp;
+            return;
         }
     }
 }
 
 }  // namespace
 
-Speciation speciate(const ThermoData& db, const Constants& k, const Water& w, IterationObserver* observer) {
+void speciate(const ThermoData& db, const Constants& k, const Water& w, Speciation& sp, IterationObserver* observer) {
     const Inputs in{db, k, w};
-    Speciation sp;
+    sp = Speciation();
     sp.M = w.ANALM;
     sp.PE = startingPe(w);
     startingEstimates(in, sp);
-    return iterateToEnd(in, std::move(sp), observer);
+    iterateToEnd(in, sp, observer);
+}
+
+Speciation speciate(const ThermoData& db, const Constants& k, const Water& w, IterationObserver* observer) {
+    Speciation sp;
+    speciate(db, k, w, sp, observer);
+    return sp;
 }
 
 Speciation speciateFrom(const ThermoData& db, const Constants& k, const Water& w, const Speciation& start,
@@ -46,7 +50,8 @@ Speciation speciateFrom(const ThermoData& db, const Constants& k, const Water& w
     const Inputs in{db, k, w};
     Speciation sp = start;
     warmStart(in, sp);
-    return iterateToEnd(in, std::move(sp), observer);
+    iterateToEnd(in, sp, observer);
+    return sp;
 }
 
 }  // namespace zelkor::core

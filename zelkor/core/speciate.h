@@ -22,6 +22,10 @@ public:
 // its molalities and PEEH its pe from Eh. The outcome says how it ended.
 Speciation speciate(const ThermoData& db, const Constants& k, const Water& w, IterationObserver* observer = nullptr);
 
+// The same into sp, whatever it held, for a caller that keeps one.
+void speciate(const ThermoData& db, const Constants& k, const Water& w, Speciation& sp,
+              IterationObserver* observer = nullptr);
+
 // The same, starting from an earlier speciation's molalities, activities and
 // coefficients: a water a little changed from that one (its totals, pH or
 // temperature) converges in few iterations. Also continues a speciation that

@@ -29,7 +29,7 @@ SampleEnd finishSample(RunState& s) {
     static const layout::Layout kNoConvergence(report_layouts::kNoConvergence);
     if (prepareMolalities(s) == PrepOutcome::Rejected) return SampleEnd::Rejected;
     IterationLines lines(s, true);
-    s.sp = core::speciate(s.db, s.derived, s.sample, &lines);
+    core::speciate(s.db, s.derived, s.sample, s.sp, &lines);
     switch (s.sp.outcome.status) {
         case core::Status::Rejected:
             writeWaterActivityRejection(s.files.report);
