@@ -24,6 +24,10 @@ constexpr double kPhLow = -2, kPhHigh = 16;
 constexpr double kMaxPhStep = 1;
 constexpr double kKeptFraction = 0.1;  // a step leaves each total at least this part of itself
 constexpr double kDisregarded = -6000.0;
+// Speciation criteria for the differences of a Jacobian (well below their
+// steps of 1e-6), and the loosest for a step far from the answer.
+constexpr double kDifferenceCriterion = 1e-10;
+constexpr double kLooseCriterion = 1e-6;
 
 // A warm start is only as good as the balances it ran: one whose totals were
 // zero where the new ones are not (or the other way) starts afresh.
@@ -39,6 +43,7 @@ struct Point {
 };
 
 struct Eval {
+    double criterion = 0;  // the speciation's
     Water w;
     Speciation sp;
     std::vector<double> phaseResidual;  // reached minus target, every phase
@@ -96,15 +101,30 @@ public:
         std::vector<double> rBefore;
         for (int step = 0;; ++step) {
             if (holdAtAvailable(x, e) && !evaluate(x, e.w, e.sp, e)) return;
-            const std::vector<double> r = residuals(e);
+            std::vector<double> r = residuals(e);
+            // Far from the answer a step needs no tight speciation; the answer
+            // and the differences of a Jacobian do.
+            if (maxAbs(r) <= kTolerance && e.criterion > kInnerCriterion) {
+                criterion_ = kInnerCriterion;
+                if (!evaluate(x, e.w, e.sp, e)) return;
+                r = residuals(e);
+            }
             if (maxAbs(r) <= kTolerance) return finish(x, e);
             if (step >= kStepLimit) return fail(ReactionStatus::NotConverged, ReactionReason::StepLimit);
-            if (current && heldFor == fixed_) {
+            const bool broyden = current && heldFor == fixed_;
+            if (!broyden && e.criterion > kDifferenceCriterion) {
+                criterion_ = kDifferenceCriterion;
+                if (!evaluate(x, e.w, e.sp, e)) return;
+                r = residuals(e);
+            }
+            if (broyden) {
                 broydenUpdate(J, before, x, rBefore, r);
             } else {
+                criterion_ = kDifferenceCriterion;
                 if (!differences(x, e, r, J)) return;
                 heldFor = fixed_;
             }
+            criterion_ = std::clamp(1e-4 * maxAbs(r), kInnerCriterion, kLooseCriterion);
             std::vector<double> d;
             if (!newtonStep(J, r, d)) return;
             before = x;
@@ -121,6 +141,7 @@ private:
     const Problem& p_;
     Reacted& out_;
     std::vector<bool> fixed_;  // held at what is available
+    double criterion_ = kInnerCriterion;  // of the anion balances, in the next speciations
 
     void fail(ReactionStatus s, ReactionReason why, int keynumber = 0) {
         out_.outcome.status = s;
@@ -140,6 +161,7 @@ private:
     bool evaluate(const Point& x, const Water& fromWater, const Speciation& fromSp, Eval& e) {
         const Composition t = totalsAt(x);
         Water w = p_.water;
+        w.CONVCR.fill(criterion_);
         for (int i : kInputs) {
             double v = t(i);
             // Rounding in a sum that should cancel to zero is no negative total.
@@ -158,7 +180,9 @@ private:
             return false;
         }
         e.w = w;
+        e.w.CONVCR.fill(kInnerCriterion);
         e.sp = sp;
+        e.criterion = criterion_;
         const double magnitude = chargeMagnitude(m_.db, e.sp);
         e.chargeResidual = (chargeSum(m_.db, e.sp) - p_.chargeTarget) / (magnitude > 0 ? magnitude : 1e-300);
         e.phaseResidual.assign(p_.phases.size(), 0);
