@@ -3,13 +3,12 @@
 #include "web/water_fields.h"
 
 #include <array>
-#include <cmath>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "format/analysis_names.h"
+#include "web/js_values.h"
 
 namespace zelkor_web {
 
@@ -17,23 +16,6 @@ namespace api = zelkor::api;
 using emscripten::val;
 
 namespace {
-
-[[noreturn]] void bad(const std::string& field, const std::string& what) {
-    throw std::invalid_argument(field + ": " + what);
-}
-
-std::string typeOf(const val& v) { return v.typeOf().as<std::string>(); }
-bool isArray(const val& v) { return val::global("Array").call<bool>("isArray", v); }
-// A value as a message shows it: strings quoted, as JSON writes them.
-std::string shown(const val& v) {
-    const val json = val::global("JSON").call<val>("stringify", v);
-    return json.isString() ? json.as<std::string>() : val::global("String")(v).as<std::string>();
-}
-
-double number(const std::string& field, const val& v) {
-    if (typeOf(v) != "number") bad(field, "expected a number, got " + shown(v));
-    return v.as<double>();
-}
 
 bool whole(const val& v) { return typeOf(v) == "number" && val::global("Number").call<bool>("isInteger", v); }
 
@@ -79,26 +61,13 @@ std::array<double, N> numbers(const std::string& field, const val& v) {
     return out;
 }
 
-std::vector<std::string> keys(const val& object) {
-    const val names = val::global("Object").call<val>("keys", object);
-    std::vector<std::string> out;
-    const int n = names["length"].as<int>();
-    for (int i = 0; i < n; ++i) out.push_back(names[i].as<std::string>());
-    return out;
-}
-
 template <class Value, class Convert>
 std::vector<std::pair<int, Value>> changes(const std::string& field, const val& v, const api::Database& db,
                                            Convert convert) {
-    if (typeOf(v) != "object" || isArray(v) || v.isNull()) bad(field, "expected an object {reaction: value}");
+    if (!isObject(v)) bad(field, "expected an object {reaction: value}");
     std::vector<std::pair<int, Value>> out;
     for (const std::string& k : keys(v)) out.emplace_back(keynumber(field, val(k), db, true), convert(v[k]));
     return out;
-}
-
-bool missing(const val& v) {
-    if (v.isNull() || v.isUndefined()) return true;
-    return typeOf(v) == "number" && std::isnan(v.as<double>());
 }
 
 void setValue(api::Water& w, const std::string& name, const val& v, const api::Database& db) {
@@ -144,8 +113,7 @@ void setValue(api::Water& w, const std::string& name, const val& v, const api::D
 }  // namespace
 
 api::Water waterFromFields(const val& fields, const api::Database& db) {
-    if (typeOf(fields) != "object" || fields.isNull() || isArray(fields))
-        throw std::invalid_argument("fields: expected an object of named values");
+    if (!isObject(fields)) bad("fields", "expected an object of named values");
     api::Water w;
     for (const std::string& name : keys(fields)) setValue(w, name, fields[name], db);
     return w;
