@@ -1,5 +1,6 @@
 // The JavaScript face of the page's WebAssembly: speciate (one water, the
-// Python module's keywords and result fields) and sheet (a pasted lab sheet).
+// Python module's keywords and result fields), equilibrate and sheet (a
+// pasted lab sheet).
 // Errors come back as {error} for the page's script to turn into rejected
 // Promises: an exception must not cross into JavaScript.
 #include <emscripten/bind.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "web/lab_sheet.h"
+#include "web/reaction_fields.h"
 #include "web/result_values.h"
 #include "web/water_fields.h"
 #include "zelkor/api.h"
@@ -23,15 +25,35 @@ const api::Database& database() {
     return db;
 }
 
-val failure(const char* message) {
+val failure(const std::string& message) {
     val o = val::object();
-    o.set("error", std::string(message));
+    o.set("error", message);
     return o;
 }
 
 val speciate(val fields) {
     try {
         return zelkor_web::resultValue(api::speciate(database(), zelkor_web::waterFromFields(fields, database())));
+    } catch (const std::exception& e) {
+        return failure(e.what());
+    }
+}
+
+// A result holds its computed water in C++, which a JavaScript object cannot
+// carry: the water is computed again from its fields, then equilibrated
+// with each step's options in turn, the last being the one asked for.
+val equilibrate(val fields, val steps) {
+    try {
+        api::Result r = api::speciate(database(), zelkor_web::waterFromFields(fields, database()));
+        const int n = steps["length"].as<int>();
+        for (int i = 0; i < n; ++i) {
+            const zelkor_web::Equilibrium e = zelkor_web::equilibriumFromOptions(steps[i]);
+            if (r.status != api::Status::Converged)
+                return failure("water: " + std::string(api::statusName(r.status)) + " (" + r.message +
+                               "); equilibrate needs a converged water");
+            r = api::equilibrate(r, e.minerals, e.gases, e.temperature);
+        }
+        return zelkor_web::reactionValue(r);
     } catch (const std::exception& e) {
         return failure(e.what());
     }
@@ -49,5 +71,6 @@ val sheet(std::string csv, val options) {
 
 EMSCRIPTEN_BINDINGS(zelkor) {
     emscripten::function("speciate", &speciate);
+    emscripten::function("equilibrate", &equilibrate);
     emscripten::function("sheet", &sheet);
 }

@@ -10,12 +10,43 @@
     return value;
   }
 
+  // What each result of speciate or equilibrate was computed from, {fields,
+  // steps}: the module recomputes a water from it, since a plain object
+  // cannot hold the library's computed water. Copies, so that a caller's
+  // later edits do not change what a result stands for.
+  const madeFrom = new WeakMap();
+  function remember(result, fields, steps) {
+    try {
+      madeFrom.set(result, structuredClone({ fields: fields, steps: steps }));
+    } catch (e) {
+      // Fields that cannot be copied leave the result without a recipe: equilibrate says so.
+    }
+    return result;
+  }
+  function recipeOf(water) {
+    const known = water !== null && typeof water === "object" && madeFrom.get(water);
+    if (known) return known;
+    if (water !== null && typeof water === "object" && "status" in water)
+      throw new Error("water: not a result of this page's speciate or equilibrate; give it, or the fields of speciate");
+    return { fields: water, steps: [] };
+  }
+
   const zelkor = {
     ready: moduleReady.then(function () { return undefined; }),
     // One water: the Python module's keywords (ph, temperature, units, Ca, ...);
     // the result has the fields of its Result.to_dict().
     speciate: function (fields) {
-      return moduleReady.then(function (m) { return settled(m.speciate(fields)); });
+      return moduleReady.then(function (m) { return remember(settled(m.speciate(fields)), fields, []); });
+    },
+    // A result of speciate or equilibrate (or the fields of speciate) brought to
+    // equilibrium with {minerals: {name: si or [si, amount]}, gases: {CO2: log_p,
+    // O2: log_p}, temperature}: the fields of speciate's result and phases.
+    equilibrate: function (water, options) {
+      return moduleReady.then(function (m) {
+        const recipe = recipeOf(water);
+        const steps = recipe.steps.concat([options === undefined ? null : options]);
+        return remember(settled(m.equilibrate(recipe.fields, steps)), recipe.fields, steps);
+      });
     },
     // A lab sheet (CSV text) as zelkor-import reads it; options {units,
     // below_detection, alkalinity_as, ignore_unknown}. Resolves to {notes, samples, tables, chart}.

@@ -78,6 +78,13 @@ val totalList(const std::vector<api::Total>& items) {
     return out;
 }
 
+val phaseList(const std::vector<api::Phase>& items) {
+    static const RowPusher push{"name", "target", "moles", "reached", "exhausted"};
+    val out = val::array();
+    for (const auto& p : items) push(out, p.name, p.target, p.moles, p.reached, p.exhausted);
+    return out;
+}
+
 val ratios(const api::Result& r) {
     if (!r.moleRatios) return val::null();
     val out = val::object();
@@ -112,6 +119,12 @@ val resultValue(const api::Result& r) {
     put(o, "totals", totalList(r.totals));
     put(o, "mole_ratios", ratios(r));
     put(o, "report", r.report);
+    return o;
+}
+
+val reactionValue(const api::Result& r) {
+    val o = resultValue(r);
+    put(o, "phases", phaseList(r.phases));
     return o;
 }
 

@@ -8,5 +8,8 @@
 namespace zelkor_web {
 
 emscripten::val resultValue(const zelkor::api::Result& r);
+// The same with phases: [{name, target, moles, reached, exhausted}], for the
+// result of a reaction.
+emscripten::val reactionValue(const zelkor::api::Result& r);
 
 }  // namespace zelkor_web

@@ -74,16 +74,28 @@ def load():
     driver.execute_async_script("zelkor.ready.then(arguments[0])")
 
 
+# Numbers that are not finite come back as their JavaScript names ("-Infinity"),
+# which the driver's JSON would make null.
+NAMED = ("const named = v => JSON.parse(JSON.stringify(v, (k, x) =>"
+         "  typeof x === 'number' && !isFinite(x) ? String(x) : x));")
+
+
 def in_page(call, *args):
-    """{value} or {error} of a promise of window.zelkor, e.g. in_page('speciate', fields).
-    Numbers that are not finite come back as their JavaScript names ("-Infinity"),
-    which the driver's JSON would make null."""
+    """{value} or {error} of a promise of window.zelkor, e.g. in_page('speciate', fields)."""
     return driver.execute_async_script(
-        "const done = arguments[arguments.length - 1];"
-        "const named = v => JSON.parse(JSON.stringify(v, (k, x) =>"
-        "  typeof x === 'number' && !isFinite(x) ? String(x) : x));"
+        "const done = arguments[arguments.length - 1];" + NAMED +
         "zelkor[arguments[0]](...Array.from(arguments).slice(1, -1))"
         ".then(v => done({value: named(v)}), e => done({error: e.message}));", call, *args)
+
+
+def equilibrated_in_page(fields, steps, speciate_first=True):
+    """{value} or {error} of zelkor.equilibrate applied with each step's options
+    in turn, on zelkor.speciate(fields) or on the fields themselves."""
+    return driver.execute_async_script(
+        "const [fields, steps, first, done] = arguments;" + NAMED +
+        "let p = first ? zelkor.speciate(fields) : Promise.resolve(fields);"
+        "for (const s of steps) p = p.then(w => zelkor.equilibrate(w, s));"
+        "p.then(v => done({value: named(v)}), e => done({error: e.message}));", fields, steps, speciate_first)
 
 
 # The seawater test case of Nordstrom and others (1979), ppm, as the README computes it.
@@ -114,7 +126,7 @@ def generated_waters(n, seed=25):
     return waters
 
 
-def assert_close(test, page, native, where):
+def assert_close(test, page, native, where, tolerance=1e-12):
     """Numbers within 1e-12 relative (the browser's libm may differ in the
     last bit); everything else equal."""
     if isinstance(native, float) and not math.isfinite(native):
@@ -123,15 +135,15 @@ def assert_close(test, page, native, where):
         test.assertIsInstance(page, (int, float), where)
         test.assertIsInstance(native, (int, float), where)
         scale = max(abs(page), abs(native))
-        test.assertLessEqual(abs(page - native), 1e-12 * scale, "%s: %r against %r" % (where, page, native))
+        test.assertLessEqual(abs(page - native), tolerance * scale, "%s: %r against %r" % (where, page, native))
     elif isinstance(native, dict):
         test.assertEqual(sorted(page), sorted(native), where)
         for k in native:
-            assert_close(test, page[k], native[k], "%s.%s" % (where, k))
+            assert_close(test, page[k], native[k], "%s.%s" % (where, k), tolerance)
     elif isinstance(native, list):
         test.assertEqual(len(page), len(native), where)
         for i, (a, b) in enumerate(zip(page, native)):
-            assert_close(test, a, b, "%s[%d]" % (where, i))
+            assert_close(test, a, b, "%s[%d]" % (where, i), tolerance)
     else:
         test.assertEqual(page, native, where)
 
@@ -181,6 +193,74 @@ class Speciate(unittest.TestCase):
                     self.zelkor.speciate(**fields)
                 # The same message, but for how each language shows the value it got.
                 self.assertEqual(page["error"].split(", got ")[0], str(native.exception).split(", got ")[0])
+
+
+class Equilibrate(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        import zelkor
+        cls.zelkor = zelkor
+        load()
+
+    def native(self, fields, steps):
+        water = self.zelkor.speciate(**fields)
+        for options in steps:
+            water = self.zelkor.equilibrate(water, **options)
+        return water
+
+    def test_results_equal_the_library(self):
+        calcite_co2 = dict(minerals={"calcite": 0}, gases={"CO2": -3.5})
+        # In sorted order, as the driver hands an object's keys to the page.
+        gypsum = dict(minerals={"Calcite": [0.2, None], "gypsum": [0, 0.002]})
+        # A second solve starts from the first one's last-bit differences, and widens them.
+        cases = [("calcite and CO2", [calcite_co2], True, 1e-12), ("from the fields", [calcite_co2], False, 1e-12),
+                 ("gypsum limited", [gypsum], True, 1e-12),
+                 ("then warmed", [gypsum, dict(temperature=60)], True, 1e-10)]
+        for name, steps, speciate_first, tolerance in cases:
+            with self.subTest(case=name):
+                page = equilibrated_in_page(SEAWATER, steps, speciate_first)
+                self.assertNotIn("error", page)
+                page = page["value"]
+                result = self.native(SEAWATER, steps)
+                native = result.to_dict()
+                native["phases"] = [dict(name=p.name, target=p.target, moles=p.moles, reached=p.reached,
+                                         exhausted=p.exhausted) for p in result.phases]
+                self.assertEqual(page.pop("report"), native.pop("report"))
+                assert_close(self, page, native, name, tolerance)
+                self.assertEqual(page["status"], "converged")
+                if name == "gypsum limited":
+                    self.assertEqual([p["name"] for p in page["phases"]], ["CALCITE", "GYPSUM"])
+                    self.assertEqual([p["exhausted"] for p in page["phases"]], [False, True])
+                    self.assertAlmostEqual(page["phases"][1]["moles"], 0.002, delta=1e-15)
+
+    def test_bad_options_reject_naming_the_field(self):
+        cases = [(dict(minerals={"NOPE": 0}), "minerals: "), (dict(minerals={"calcite": [0, -1]}), "equilibrate: "),
+                 (dict(gases={"N2": -1}), "gases: ")]
+        for options, start in cases:
+            with self.subTest(options=options):
+                page = equilibrated_in_page(SEAWATER, [options])
+                self.assertIn("error", page)
+                with self.assertRaises(ValueError) as native:
+                    self.native(SEAWATER, [options])
+                self.assertEqual(page["error"], str(native.exception))
+                self.assertTrue(page["error"].startswith(start), page["error"])
+        self.assertIn("NOPE", equilibrated_in_page(SEAWATER, [cases[0][0]])["error"])
+        self.assertIn("CALCITE", equilibrated_in_page(SEAWATER, [cases[1][0]])["error"])
+        # The shapes of JavaScript values, which the Python module leaves to its types.
+        shapes = [(dict(minerals={"calcite": "0"}), "minerals: calcite: "), (dict(minerals=[["calcite", 0]]), "minerals: "),
+                  (dict(minerals={"calcite": [0]}), "minerals: calcite: "), (dict(gases={"CO2": None}), "gases: CO2: "),
+                  (dict(temperature="hot"), "temperature: "), (dict(mineral={"calcite": 0}), "mineral: ")]
+        for options, start in shapes:
+            with self.subTest(options=options):
+                page = equilibrated_in_page(SEAWATER, [options])
+                self.assertTrue(page.get("error", "").startswith(start), page)
+        # A result that went through JSON has lost what the page made it from.
+        copied = driver.execute_async_script(
+            "const [fields, done] = arguments; zelkor.speciate(fields)"
+            ".then(w => zelkor.equilibrate(JSON.parse(JSON.stringify(w)), {minerals: {calcite: 0}}))"
+            ".then(v => done('resolved'), e => done(e.message));", SEAWATER)
+        self.assertTrue(copied.startswith("water: "), copied)
+        self.assertTrue(equilibrated_in_page(dict(ph=7, Xyz=1), [{}], False)["error"].startswith("Xyz: "))
 
 
 # Three waters, with units in the headers, a cell below detection, nitrate as
