@@ -24,20 +24,7 @@ inline double logHenryCO2(double TK) {
 // and Appelo (2013), about -2.89 at 25 C.
 inline double logHenryO2(double TK) { return f32(-7.5001) + f32(7.8981e-3) * TK + f32(2.0027e5) / (TK * TK); }
 
-// A gas by its formula, without regard to case.
-inline std::optional<Gas> gasNamed(std::string_view name) {
-    auto is = [&](std::string_view want) {
-        if (name.size() != want.size()) return false;
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            char c = name[i];
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-            if (c != want[i]) return false;
-        }
-        return true;
-    };
-    if (is("CO2")) return Gas::CO2;
-    if (is("O2")) return Gas::O2;
-    return std::nullopt;
-}
+// A gas by its formula, without regard to case (phases.cpp).
+std::optional<Gas> gasNamed(std::string_view name);
 
 }  // namespace zelkor::core

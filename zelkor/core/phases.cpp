@@ -4,6 +4,7 @@
 
 #include "format/keynumbers.h"
 #include "format/sentinels.h"
+#include "zelkor/core/gases.h"
 
 namespace zelkor::core {
 
@@ -63,6 +64,13 @@ int totalSlotOf(int s) {
         case species::MN_P3: return species::MN;
         default: return 0;
     }
+}
+
+std::optional<Gas> gasNamed(std::string_view name) {
+    const std::string_view want = trimmed(name);
+    if (sameName(want, "CO2")) return Gas::CO2;
+    if (sameName(want, "O2")) return Gas::O2;
+    return std::nullopt;
 }
 
 int mineralNamed(const ThermoData& db, std::string_view name) {
