@@ -1,13 +1,13 @@
 // Column headers, number cells and coded choices of the analysis table.
 #include <gtest/gtest.h>
 
-#include "tools/zelkor-import/cell_values.h"
-#include "tools/zelkor-import/column_names.h"
+#include "zelkor/api/sheet_cells.h"
+#include "zelkor/api/sheet_headers.h"
 
 namespace tablestest {
 namespace {
 
-using namespace zelkor_import;
+using namespace lab_sheet;
 
 TEST(ColumnNames, UsualSpellingsFindTheirColumn) {
     struct Case {

@@ -10,11 +10,13 @@
 #include "layout/io.h"
 #include "melvo/editor_document.h"
 #include "melvo/file_records.h"
-#include "tools/zelkor-import/cell_values.h"
-#include "tools/zelkor-import/column_names.h"
+#include "zelkor/api/sheet_cells.h"
+#include "zelkor/api/sheet_headers.h"
 #include "tools/zelkor-import/csv_reader.h"
 
 namespace zelkor_import {
+
+using namespace lab_sheet;
 
 namespace {
 
@@ -25,21 +27,8 @@ struct Column {
     double factor[5] = {1, 1, 1, 1, 1};  // to the constituent the model reads, by units code
 };
 
-constexpr double kN = input_format::kMolarMassN, kNO3 = input_format::kMolarMassNO3,
-                 kHCO3 = input_format::kMolarMassHCO3, kCaCO3 = input_format::kMolarMassCaCO3;
-
-// Factors by units code (0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 MOLE/KG): a mass
-// of nitrogen is a mass of nitrate times NO3/N, a mole of it a mole of nitrate;
-// a mole of CaCO3 takes up two of acid, as two moles of HCO3 do, and an
-// equivalent is an equivalent.
 void setFactors(Column& c, Conversion conversion) {
-    const double mass = conversion == Conversion::NitrateAsN          ? kNO3 / kN
-                        : conversion == Conversion::AlkalinityAsCaCO3 ? 2 * kHCO3 / kCaCO3
-                                                                      : 1;
-    const double mole = conversion == Conversion::AlkalinityAsCaCO3 ? 2 : 1;
-    c.factor[0] = c.factor[4] = mole;
-    c.factor[1] = 1;
-    c.factor[2] = c.factor[3] = mass;
+    for (int units = 0; units < 5; ++units) c.factor[units] = conversionFactor(conversion, units);
 }
 
 // A cell as messages quote it: cut to a readable length, whole characters kept.

@@ -11,12 +11,13 @@
 
 #include "layout/file_replace.h"
 #include "tools/zelkor-import/analysis_import.h"
-#include "tools/zelkor-import/cell_values.h"
-#include "tools/zelkor-import/column_names.h"
+#include "zelkor/api/sheet_cells.h"
+#include "zelkor/api/sheet_headers.h"
 
 namespace {
 
 using namespace zelkor_import;
+using namespace lab_sheet;
 
 constexpr const char* kUsage = "usage: zelkor-import [options] ANALYSES.CSV > SAMPLES.IN\n";
 

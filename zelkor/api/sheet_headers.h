@@ -1,14 +1,14 @@
 #pragma once
-// What each CSV column of an analysis table holds, found from its header.
-// Headers are compared without regard to case, with runs of blanks and
-// underscores read as one blank.
+// What each column of a lab sheet holds, found from its header: the rules
+// zelkor-import, the Python frames and the page share. Headers are compared
+// without regard to case, with runs of blanks and underscores read as one blank.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "format/analysis_names.h"
 
-namespace zelkor_import {
+namespace lab_sheet {
 
 using input_format::ColumnRole;
 using input_format::columnRole;
@@ -18,9 +18,6 @@ using input_format::fieldName;
 using input_format::normalHeader;
 
 inline constexpr int kConstituents = input_format::kConstituentCount;
-
-
-
 
 // Every accepted header of a field or constituent, for the help text.
 std::string acceptedHeaders();
@@ -51,4 +48,8 @@ enum class HeaderRead {
 // when it is not Known.
 HeaderRead readHeader(std::string_view header, HeaderColumn& column, std::string& error);
 
-}  // namespace zelkor_import
+// What a value of a column given as NO3-N or as CaCO3 is multiplied by to be
+// the constituent the model reads, in units code 0-4 (1 for None and Unstated).
+double conversionFactor(Conversion conversion, int units);
+
+}  // namespace lab_sheet

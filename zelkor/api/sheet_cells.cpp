@@ -1,4 +1,4 @@
-#include "tools/zelkor-import/cell_values.h"
+#include "zelkor/api/sheet_cells.h"
 
 #include <system_error>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "format/coded_choices.h"
 #include "layout/decimal_real.h"
 
-namespace zelkor_import {
+namespace lab_sheet {
 
 namespace {
 
@@ -28,9 +28,11 @@ std::string_view trimmedCell(std::string_view cell) {
     return cell;
 }
 
-bool parseNumber(std::string_view cell, float& value) { return readNumber(cell, value) == NumberForm::Number; }
 
-NumberForm readNumber(std::string_view cell, float& value) {
+namespace {
+
+template <class Real>
+NumberForm readReal(std::string_view cell, Real& value) {
     std::string_view t = trimmedCell(cell);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     // Only plain decimal forms: digits, one point, an exponent with digits.
@@ -51,13 +53,19 @@ NumberForm readNumber(std::string_view cell, float& value) {
         if (expDigits == 0) return NumberForm::NotANumber;
     }
     if (i != t.size()) return NumberForm::NotANumber;
-    float v = 0;
+    Real v = 0;
     auto [end, ec] = layout::decimalToReal(t.data(), t.data() + t.size(), v);
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v))) return NumberForm::OutOfRange;
     if (ec != std::errc() || end != t.data() + t.size()) return NumberForm::NotANumber;
     value = v;
     return NumberForm::Number;
 }
+
+}  // namespace
+
+bool parseNumber(std::string_view cell, float& value) { return readNumber(cell, value) == NumberForm::Number; }
+NumberForm readNumber(std::string_view cell, float& value) { return readReal(cell, value); }
+NumberForm readNumber(std::string_view cell, double& value) { return readReal(cell, value); }
 
 bool belowDetection(std::string_view cell, float& limit) {
     std::string_view t = trimmedCell(cell);
@@ -98,4 +106,4 @@ std::string_view codeList(Field field) {
     }
 }
 
-}  // namespace zelkor_import
+}  // namespace lab_sheet

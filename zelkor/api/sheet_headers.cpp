@@ -1,11 +1,12 @@
-#include "tools/zelkor-import/column_names.h"
+#include "zelkor/api/sheet_headers.h"
 
 #include <array>
 
 #include "format/analysis_names.h"
-#include "tools/zelkor-import/cell_values.h"
+#include "format/constituents.h"
+#include "zelkor/api/sheet_cells.h"
 
-namespace zelkor_import {
+namespace lab_sheet {
 
 namespace {
 
@@ -119,6 +120,26 @@ HeaderRead readHeader(std::string_view header, HeaderColumn& column, std::string
     return HeaderRead::Refused;
 }
 
+// By units code (0 MMOLE/L, 1 MEQ/L, 2 MG/L, 3 PPM, 4 MOLE/KG): a mass of
+// nitrogen is a mass of nitrate times NO3/N, a mole of it a mole of nitrate;
+// a mole of CaCO3 takes up two of acid, as two moles of HCO3 do, and an
+// equivalent is an equivalent.
+double conversionFactor(Conversion conversion, int units) {
+    constexpr double kN = input_format::kMolarMassN, kNO3 = input_format::kMolarMassNO3,
+                     kHCO3 = input_format::kMolarMassHCO3, kCaCO3 = input_format::kMolarMassCaCO3;
+    const double mass = conversion == Conversion::NitrateAsN          ? kNO3 / kN
+                        : conversion == Conversion::AlkalinityAsCaCO3 ? 2 * kHCO3 / kCaCO3
+                                                                      : 1;
+    const double mole = conversion == Conversion::AlkalinityAsCaCO3 ? 2 : 1;
+    switch (units) {
+        case 0:
+        case 4: return mole;
+        case 2:
+        case 3: return mass;
+        default: return 1;
+    }
+}
+
 std::string acceptedHeaders() {
     std::string out;
     for (const Names& n : kNames) {
@@ -152,4 +173,4 @@ std::string acceptedHeaders() {
     return out;
 }
 
-}  // namespace zelkor_import
+}  // namespace lab_sheet

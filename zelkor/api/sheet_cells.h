@@ -3,9 +3,9 @@
 // file given as their codes or as the names the editor shows for them.
 #include <string_view>
 
-#include "tools/zelkor-import/column_names.h"
+#include "zelkor/api/sheet_headers.h"
 
-namespace zelkor_import {
+namespace lab_sheet {
 
 // The cell without the blanks and tabs around it.
 std::string_view trimmedCell(std::string_view cell);
@@ -17,6 +17,8 @@ bool parseNumber(std::string_view cell, float& value);
 enum class NumberForm { Number, NotANumber, OutOfRange };
 // As parseNumber, telling a number a float cannot hold (1e40) from text.
 NumberForm readNumber(std::string_view cell, float& value);
+// The same at double precision, for the library's waters.
+NumberForm readNumber(std::string_view cell, double& value);
 
 // A cell that says the constituent lies below its detection limit: "<0.01"
 // or "< 0.01" (limit 0.01), or "n.d.", "nd", "bdl", "b.d.l." (no limit given: 0).
@@ -30,4 +32,4 @@ bool parseCode(Field field, std::string_view cell, int& code);
 // The names of the codes of a field, for messages and help ("0 MMOLE/L, 1 MEQ/L, ...").
 std::string_view codeList(Field field);
 
-}  // namespace zelkor_import
+}  // namespace lab_sheet
