@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "python/lab_sheet.h"
 #include "python/results.h"
+#include "python/water_values.h"
 
 namespace zelkor_python {
 
@@ -143,16 +145,18 @@ void bindReactions(py::module_& m) {
             const auto gs = gasesOf(gases);
             const auto t = temperatureOf(temperature);
             std::vector<api::Result> waters;
-            if (py::hasattr(data, "to_dict")) {
-                py::object zelkor = py::module_::import("zelkor");
-                py::list records = data.attr("to_dict")("records");
-                for (const py::handle rec : records) {
-                    py::dict kw;
-                    for (const auto& [k, v] : speciate) kw[k] = v;
-                    for (const auto& [k, v] : py::reinterpret_borrow<py::dict>(rec)) kw[k] = v;
-                    if (!kw.contains("units")) kw["units"] = "mg/L";
-                    waters.push_back(zelkor.attr("speciate")(**kw).cast<api::Result>());
+            std::vector<int> passed;
+            if (py::hasattr(data, "itertuples")) {
+                const SheetOptions sheet = sheetOptions(speciate);
+                py::object database = py::none();
+                if (speciate.contains("database")) {
+                    database = speciate["database"];
+                    PyDict_DelItemString(speciate.ptr(), "database");
                 }
+                const api::Database db = databaseOr(database);
+                SheetWaters sheetRows = sheetWaters(data, speciate, sheet, db);
+                passed = std::move(sheetRows.passed);
+                for (const api::Water& w : sheetRows.waters) waters.push_back(computeOne(db, w));
             } else {
                 for (const py::handle r : data) waters.push_back(r.cast<api::Result>());
             }
@@ -169,16 +173,17 @@ void bindReactions(py::module_& m) {
                 rows.append(row);
             }
             py::object out = frame(rows, "equilibrate_frame");
-            if (py::hasattr(data, "index")) out.attr("index") = data.attr("index");
+            if (py::hasattr(data, "itertuples")) return withPassedColumns(out, data, passed);
             return out;
         },
         py::arg("data"), py::arg("minerals") = py::none(), py::arg("gases") = py::none(),
         py::arg("temperature") = py::none(),
         "equilibrate_frame(data, minerals=None, gases=None, temperature=None, **speciate) -> pandas.DataFrame\n\n"
-        "Many waters at once: data is a DataFrame of waters (columns as speciate_frame\n"
-        "takes them; keywords fill in, units default to mg/L) or a list of Results.\n"
-        "Each is equilibrated as equilibrate does; one row per water with the columns\n"
-        "of results_frame and 'moles <phase>' per mineral and gas.");
+        "Many waters at once: data is a lab sheet as speciate_frame reads it (its\n"
+        "headers, cells, below_detection= and alkalinity_as=; keywords fill in) or a\n"
+        "list of Results. Each is equilibrated as equilibrate does; one row per water\n"
+        "with the columns of results_frame and 'moles <phase>' per mineral and gas,\n"
+        "after a sheet's columns that are not analyses, unchanged and in their order.");
 }
 
 }  // namespace zelkor_python

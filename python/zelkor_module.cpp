@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "python/lab_sheet.h"
 #include "python/result_state.h"
 #include "python/reactions.h"
 #include "python/results.h"
@@ -153,41 +154,61 @@ PYBIND11_MODULE(_zelkor, m) {
     m.def(
         "speciate_frame",
         [](py::object df, py::object database, int jobs, py::kwargs defaults) {
+            const SheetOptions sheet = sheetOptions(defaults);
             const api::Database db = databaseOr(database);
             const int threads = threadCount(jobs);
-            std::vector<api::Water> waters;
-            py::list records = df.attr("to_dict")("records");
-            for (const py::handle rec : records) {
-                api::Water& w = waters.emplace_back();
-                setValue(w, "units", py::str("mg/L"), db);
-                for (const auto& [k, v] : defaults) setValue(w, k.cast<std::string>(), v, db);
-                try {
-                    for (const auto& [k, v] : py::reinterpret_borrow<py::dict>(rec))
-                        setValue(w, py::str(k).cast<std::string>(), v, db);
-                } catch (const py::value_error& e) {
-                    throw py::value_error("row " + std::to_string(waters.size() - 1) + ", " + e.what());
-                }
-            }
-            std::vector<api::Result> results = computeValues(db, waters, threads);
+            const SheetWaters waters = sheetWaters(df, defaults, sheet, db);
+            std::vector<api::Result> results = computeValues(db, waters.waters, threads);
             ResultRows rows;
             for (const api::Result& r : results) rows.add(r);
-            py::object out = rows.frame("speciate_frame");
-            out.attr("index") = df.attr("index");
-            return out;
+            return withPassedColumns(rows.frame("speciate_frame"), df, waters.passed);
         },
         py::arg("df"), py::arg("database") = py::none(), py::arg("jobs") = 1,
-        "speciate_frame(df, database=None, jobs=1, **defaults) -> pandas.DataFrame\n\n"
-        "One water per row of df, its columns named as zelkor-import accepts them\n"
-        "(title, temperature, pH, units, Ca, HCO3, ...) or as speciate's keywords; empty\n"
-        "cells are not given. defaults fill in for every row (units defaults to mg/L);\n"
-        "database is a zelkor.Database, a path, or None for the bundled one.\n"
-        "jobs: the threads that compute the rows, with the interpreter's lock\n"
-        "released (-1 all cores, -2 all but one, as scikit-learn counts); no report\n"
-        "text is made.\n"
-        "Returns one row per sample: title, status, message, iterations, the\n"
-        "description values (float64, NaN where a value is None) and one column\n"
-        "'SI <mineral>' per mineral of any row, in the order of the reactions.\n"
-        "Raises ValueError naming the row and the field.");
+        "speciate_frame(df, database=None, jobs=1, below_detection=\"zero\", alkalinity_as=None, **defaults)\n"
+        "    -> pandas.DataFrame\n\n"
+        "One water per row of df, a lab sheet as pandas reads it: headers and cells\n"
+        "are read as zelkor-import reads a CSV. Headers name a field or constituent\n"
+        "(title, temperature, pH, units, Ca, HCO3, ...; or speciate's keywords), also\n"
+        "with units (\"Ca (mg/L)\", \"Temperature (\u00b0C)\"), and NO3-N or alkalinity\n"
+        "as CaCO3 are converted to NO3 and HCO3. Cells may be numbers or numbers held\n"
+        "as strings; empty cells, None, NaN and pandas' NA are not given; a cell below\n"
+        "detection (\"<0.01\", \"n.d.\") is 0 (below_detection=\"zero\") or half its\n"
+        "limit (\"half\"). A column headed only \"Alkalinity\" needs alkalinity_as=\n"
+        "\"hco3\" or \"caco3\". defaults fill in for every row (units defaults to the\n"
+        "headers' units, else mg/L); database is a zelkor.Database, a path, or None\n"
+        "for the bundled one. jobs: the threads that compute the rows, with the\n"
+        "interpreter's lock released (-1 all cores, -2 all but one, as scikit-learn\n"
+        "counts); no report text is made.\n"
+        "Returns one row per sample, with df's index: first the columns that are not\n"
+        "analyses (dates, ids, coordinates, notes), unchanged and in their order; then\n"
+        "title, status, message, iterations, the description values (float64, NaN\n"
+        "where a value is None) and one column 'SI <mineral>' per mineral of any row,\n"
+        "in the order of the reactions.\n"
+        "Raises ValueError naming the row and the column.");
+
+    m.def(
+        "read_lab_sheet",
+        [](const std::string& path, py::kwargs options) {
+            const SheetOptions sheet = sheetOptions(options);
+            py::object database = options.contains("database") ? py::object(options["database"]) : py::none();
+            if (options.contains("database")) PyDict_DelItemString(options.ptr(), "database");
+            const api::Database db = databaseOr(database);
+            py::object pandas = py::module_::import("pandas");
+            py::object df = pandas.attr("read_csv")(path, py::arg("dtype") = py::str("string"),
+                                                    py::arg("keep_default_na") = false, py::arg("na_values") = py::make_tuple(""),
+                                                    py::arg("encoding") = "utf-8");
+            sheetWaters(df, options, sheet, db);  // its rows are waters, or ValueError now
+            return df;
+        },
+        py::arg("path"),
+        "read_lab_sheet(path, below_detection=\"zero\", alkalinity_as=None, database=None, **defaults)\n"
+        "    -> pandas.DataFrame\n\n"
+        "The CSV lab sheet at path as a frame of text cells (pandas' string dtype,\n"
+        "empty cells NA), checked by the rules speciate_frame and equilibrate_frame\n"
+        "read it by, with\n"
+        "the same keywords: a header or cell they would refuse raises ValueError\n"
+        "naming the row and the column here. Pass the frame to either, with the same\n"
+        "keywords.");
 
     m.def(
         "results_frame",
