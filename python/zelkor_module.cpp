@@ -205,10 +205,9 @@ PYBIND11_MODULE(_zelkor, m) {
         "    -> pandas.DataFrame\n\n"
         "The CSV lab sheet at path as a frame of text cells (pandas' string dtype,\n"
         "empty cells NA), checked by the rules speciate_frame and equilibrate_frame\n"
-        "read it by, with\n"
-        "the same keywords: a header or cell they would refuse raises ValueError\n"
-        "naming the row and the column here. Pass the frame to either, with the same\n"
-        "keywords.");
+        "read it by, with the same keywords: a header or cell they would refuse\n"
+        "raises ValueError naming the row and the column here. Pass the frame to\n"
+        "either, with the same keywords.");
 
     m.def(
         "results_frame",
