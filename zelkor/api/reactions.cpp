@@ -55,7 +55,6 @@ std::string reasonText(const ReactionStart& s, const core::ReactionOutcome& o) {
         case R::ElectronMineral:
             return "mineral " + reactionName(s, o.keynumber) + " takes electrons, which the model does not balance";
         case R::NeedsPe: return "mineral " + reactionName(s, o.keynumber) + " needs a pe; the water has none";
-        case R::KOutOfRange: return "the log K of " + reactionName(s, o.keynumber) + " is out of range there";
         case R::NegativeAvailable: return "the amount of " + reactionName(s, o.keynumber) + " is below zero";
         case R::UnknownGas: return "unknown gas " + o.subject + " (CO2 or O2)";
         case R::NoOxygenReaction: return "the database has no constant for the oxygen couple";

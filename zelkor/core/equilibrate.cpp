@@ -59,7 +59,6 @@ ReactionOutcome setPhases(const Model& m, const Start& s, const Phases& phases, 
         SolvePhase ph;
         const MineralProblem problem = mineralPhase(m.db, t.reaction, ph.mineral);
         if (problem != MineralProblem::None) return {ReactionStatus::Invalid, reasonOf(problem), t.reaction, {}};
-        if (p.k.KRANGE(t.reaction) == 1) return {ReactionStatus::Invalid, ReactionReason::KOutOfRange, t.reaction, {}};
         if (t.available && !(*t.available >= 0))
             return {ReactionStatus::Invalid, ReactionReason::NegativeAvailable, t.reaction, {}};
         // The pe of zero that iron or manganese without a pe source stand at is no pe to balance against.

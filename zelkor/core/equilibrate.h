@@ -74,7 +74,6 @@ enum class ReactionReason {
     ExchangeMineral,    // the mineral's formula has an exchange term
     ElectronMineral,    // the mineral's reaction takes electrons
     NeedsPe,            // a pe-dependent mineral in a water without a pe
-    KOutOfRange,        // the mineral's log K is out of range at the temperature
     NegativeAvailable,  // a mineral's amount available is below zero
     UnknownGas,         // subject: the name given
     NoOxygenReaction,   // the model has no constant for the oxygen couple

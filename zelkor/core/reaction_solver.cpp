@@ -28,6 +28,8 @@ constexpr double kDisregarded = -6000.0;
 // steps of 1e-6), and the loosest for a step far from the answer.
 constexpr double kDifferenceCriterion = 1e-10;
 constexpr double kLooseCriterion = 1e-6;
+// What a step too small to change the unknowns must have reached.
+constexpr double kResolvedTolerance = 1e-7;
 
 // A warm start is only as good as the balances it ran: one whose totals were
 // zero where the new ones are not (or the other way) starts afresh.
@@ -130,6 +132,9 @@ public:
             before = x;
             rBefore = r;
             double lambda = 0, fall = 0;
+            // A phase precipitated all but a trace: its total is a difference
+            // the amounts can no longer resolve. What they can resolve is the answer.
+            if (unmoved(x, d) && maxAbs(r) <= kResolvedTolerance) return finish(x, e);
             if (!lineSearch(x, e, r, d, lambda, fall)) return;
             current = lambda == stepBound(before, d) && fall < 0.5;
             ++out_.steps;
@@ -241,8 +246,9 @@ private:
         double ref = std::numeric_limits<double>::infinity();
         for (int i : kInputs)
             if (adds(i) > 0 && t(i) > 0) ref = std::min(ref, t(i) / adds(i));
-        if (!std::isfinite(ref)) ref = 1e-9;
-        return std::max({std::abs(n), ref, 1e-14});
+        // Nothing of it there yet: the amount itself, or a small one.
+        if (!std::isfinite(ref)) ref = std::max(std::abs(n), 1e-9);
+        return std::max(ref, 1e-30);
     }
 
     struct Jacobian {
@@ -316,6 +322,13 @@ private:
         d.assign(p_.phases.size() + 1, 0);
         d[0] = b[0];
         for (std::size_t c = 1; c < n; ++c) d[J.free[c - 1] + 1] = b[c];
+        return true;
+    }
+
+    bool unmoved(const Point& x, const std::vector<double>& d) const {
+        if (x.x0 + d[0] != x.x0) return false;
+        for (std::size_t j = 0; j < p_.phases.size(); ++j)
+            if (x.n[j] + d[j + 1] != x.n[j]) return false;
         return true;
     }
 

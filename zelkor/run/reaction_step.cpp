@@ -32,7 +32,6 @@ const char* notComputed(core::ReactionReason why) {
         case R::ExchangeMineral: return "A MINERAL HAS AN EXCHANGE TERM";
         case R::ElectronMineral: return "A MINERAL'S REACTION TAKES ELECTRONS";
         case R::NeedsPe: return "A MINERAL NEEDS A PE AND THE SAMPLE HAS NONE";
-        case R::KOutOfRange: return "A MINERAL'S LOG K IS OUT OF RANGE AT THIS TEMPERATURE";
         case R::NoOxygenReaction: return "THE DATABASE HAS NO CONSTANT FOR THE OXYGEN COUPLE";
         case R::Singular: return "THE PHASES ARE NOT INDEPENDENT";
         case R::Speciation: return "A SPECIATION ON THE WAY DID NOT CONVERGE";
