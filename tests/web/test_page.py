@@ -126,24 +126,25 @@ def generated_waters(n, seed=25):
     return waters
 
 
-def assert_close(test, page, native, where, tolerance=1e-12):
+def assert_close(test, page, native, where, tolerance=1e-12, absolute=0.0):
     """Numbers within 1e-12 relative (the browser's libm may differ in the
-    last bit); everything else equal."""
+    last bit), or within absolute when one is given; everything else equal."""
     if isinstance(native, float) and not math.isfinite(native):
         test.assertEqual(page, repr(native).replace("inf", "Infinity").replace("nan", "NaN"), where)
     elif isinstance(native, float) or isinstance(page, float):
         test.assertIsInstance(page, (int, float), where)
         test.assertIsInstance(native, (int, float), where)
         scale = max(abs(page), abs(native))
-        test.assertLessEqual(abs(page - native), tolerance * scale, "%s: %r against %r" % (where, page, native))
+        test.assertLessEqual(abs(page - native), max(tolerance * scale, absolute),
+                             "%s: %r against %r" % (where, page, native))
     elif isinstance(native, dict):
         test.assertEqual(sorted(page), sorted(native), where)
         for k in native:
-            assert_close(test, page[k], native[k], "%s.%s" % (where, k), tolerance)
+            assert_close(test, page[k], native[k], "%s.%s" % (where, k), tolerance, absolute)
     elif isinstance(native, list):
         test.assertEqual(len(page), len(native), where)
         for i, (a, b) in enumerate(zip(page, native)):
-            assert_close(test, a, b, "%s[%d]" % (where, i), tolerance)
+            assert_close(test, a, b, "%s[%d]" % (where, i), tolerance, absolute)
     else:
         test.assertEqual(page, native, where)
 
@@ -226,7 +227,9 @@ class Equilibrate(unittest.TestCase):
                 native["phases"] = [dict(name=p.name, target=p.target, moles=p.moles, reached=p.reached,
                                          exhausted=p.exhausted) for p in result.phases]
                 self.assertEqual(page.pop("report"), native.pop("report"))
-                assert_close(self, page, native, name, tolerance)
+                # A saturation index brought to its target is the solve's residual,
+                # zero to 1e-10: its last bits near zero are the platform's libm.
+                assert_close(self, page, native, name, tolerance, absolute=1e-12)
                 self.assertEqual(page["status"], "converged")
                 if name == "gypsum limited":
                     self.assertEqual([p["name"] for p in page["phases"]], ["CALCITE", "GYPSUM"])
