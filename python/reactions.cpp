@@ -173,6 +173,14 @@ void bindReactions(py::module_& m) {
                 rows.append(row);
             }
             py::object out = frame(rows, "equilibrate_frame");
+            // Computed values float64 (NaN for None), whatever the rows that have them.
+            py::dict dtypes;
+            for (const py::handle c : out.attr("columns")) {
+                const std::string name = py::str(c).cast<std::string>();
+                if (name != "title" && name != "status" && name != "message" && name != "iterations")
+                    dtypes[c] = "float64";
+            }
+            out = out.attr("astype")(dtypes);
             if (py::hasattr(data, "itertuples")) return withPassedColumns(out, data, passed);
             return out;
         },
@@ -182,7 +190,8 @@ void bindReactions(py::module_& m) {
         "Many waters at once: data is a lab sheet as speciate_frame reads it (its\n"
         "headers, cells, below_detection= and alkalinity_as=; keywords fill in) or a\n"
         "list of Results. Each is equilibrated as equilibrate does; one row per water\n"
-        "with the columns of results_frame and 'moles <phase>' per mineral and gas,\n"
+        "with the columns of results_frame and 'moles <phase>' per mineral and gas\n"
+        "(float64, NaN where a value is None),\n"
         "after a sheet's columns that are not analyses, unchanged and in their order.");
 }
 

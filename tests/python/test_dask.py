@@ -85,6 +85,22 @@ class DaskFrames(unittest.TestCase):
         got = self.compare(df, 2, units="ppm", minerals=["gypsum", "CALCITE"])
         self.assertEqual({c for c in got.columns if c.startswith("SI ")}, {"SI CALCITE", "SI GYPSUM"})
 
+    def test_equilibrate_frame_is_the_in_process_one(self):
+        # A lab sheet: a column passed through, a water that does not converge, a partition of one row.
+        rows = pd.DataFrame(SHEET[:5])
+        rows.insert(0, "Site", ["S%d" % i for i in range(5)])
+        rows.loc[4, "pH"] = 2.0
+        for npartitions, minerals, gases in [(2, {"CALCITE": 0, "gypsum": (0, 0.001)}, None),
+                                             (4, {"CALCITE": 0}, {"CO2": -3.5})]:
+            with self.subTest(npartitions=npartitions):
+                options = dict(minerals=minerals, gases=gases, units="ppm")
+                expected = zelkor.equilibrate_frame(rows, **options)
+                out = zelkor.dask.equilibrate_frame(dd.from_pandas(rows, npartitions=npartitions), **options)
+                got = out.compute()
+                pd.testing.assert_frame_equal(got, expected)
+                self.assertEqual(list(got.columns[:2]), ["Site", "title"])
+                self.assertIn("moles CALCITE", got.columns)
+
     def test_a_database_goes_by_its_text(self):
         text = zelkor.Database().text.replace(b"'CALCITE'", b"'KALCITE'")
         with tempfile.TemporaryDirectory() as folder:
