@@ -28,8 +28,9 @@ constexpr double kDisregarded = -6000.0;
 // steps of 1e-6), and the loosest for a step far from the answer.
 constexpr double kDifferenceCriterion = 1e-10;
 constexpr double kLooseCriterion = 1e-6;
-// What a step too small to change the unknowns must have reached.
+// What steps that no longer gain must have reached, and how many show it.
 constexpr double kResolvedTolerance = 1e-7;
+constexpr int kStalledSteps = 5;
 
 // A warm start is only as good as the balances it ran: one whose totals were
 // zero where the new ones are not (or the other way) starts afresh.
@@ -101,6 +102,8 @@ public:
         std::vector<bool> heldFor;
         Point before;
         std::vector<double> rBefore;
+        double best = std::numeric_limits<double>::infinity();
+        int sinceBest = 0;
         for (int step = 0;; ++step) {
             if (holdAtAvailable(x, e) && !evaluate(x, e.w, e.sp, e)) return;
             std::vector<double> r = residuals(e);
@@ -112,6 +115,15 @@ public:
                 r = residuals(e);
             }
             if (maxAbs(r) <= kTolerance) return finish(x, e);
+            // A phase precipitated all but a trace: its total is a difference
+            // the amounts can no longer resolve. Where steps stop gaining, what
+            // they resolve is the answer.
+            if (maxAbs(r) < 0.9 * best) {
+                best = maxAbs(r);
+                sinceBest = 0;
+            } else if (++sinceBest >= kStalledSteps && best <= kResolvedTolerance && e.criterion <= kInnerCriterion) {
+                return finish(x, e);
+            }
             if (step >= kStepLimit) return fail(ReactionStatus::NotConverged, ReactionReason::StepLimit);
             const bool broyden = current && heldFor == fixed_;
             if (!broyden && e.criterion > kDifferenceCriterion) {
@@ -132,9 +144,6 @@ public:
             before = x;
             rBefore = r;
             double lambda = 0, fall = 0;
-            // A phase precipitated all but a trace: its total is a difference
-            // the amounts can no longer resolve. What they can resolve is the answer.
-            if (unmoved(x, d) && maxAbs(r) <= kResolvedTolerance) return finish(x, e);
             if (!lineSearch(x, e, r, d, lambda, fall)) return;
             current = lambda == stepBound(before, d) && fall < 0.5;
             ++out_.steps;
@@ -322,13 +331,6 @@ private:
         d.assign(p_.phases.size() + 1, 0);
         d[0] = b[0];
         for (std::size_t c = 1; c < n; ++c) d[J.free[c - 1] + 1] = b[c];
-        return true;
-    }
-
-    bool unmoved(const Point& x, const std::vector<double>& d) const {
-        if (x.x0 + d[0] != x.x0) return false;
-        for (std::size_t j = 0; j < p_.phases.size(); ++j)
-            if (x.n[j] + d[j + 1] != x.n[j]) return false;
         return true;
     }
 
