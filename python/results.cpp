@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "python/description_fields.h"
+#include "python/iterations_table.h"
 #include "python/result_state.h"
 
 namespace zelkor_python {
@@ -269,7 +270,17 @@ void bindResults(py::module_& m) {
             "'converged', 'not converged' or 'rejected'")
         .def_property_readonly("converged", [](const api::Result& r) { return r.status == api::Status::Converged; })
         .def_property_readonly(
-            "message", [](const api::Result& x) { return text(x.message); }, "why the sample was not computed")
+            "message", [](const api::Result& x) { return text(x.message); },
+            "why the sample was not computed, in a few words ('' when it converged)")
+        .def_property_readonly(
+            "iterations_table",
+            [](const api::Result& x) -> py::object {
+                const auto t = iterationsTable(x.report);
+                return t ? py::object(text(*t)) : py::object(py::none());
+            },
+            "the report's table of convergence iterations (heading, columns, one line per\n"
+            "iteration), or None when the report has none (iterations=False, a frame's\n"
+            "rows, a sample rejected before iterating)")
         .def_property_readonly(
             "title", [](const api::Result& x) { return text(x.title); },
             "the sample's title, decoded as UTF-8, or as Latin-1 when it is not valid UTF-8")
