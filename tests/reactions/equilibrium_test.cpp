@@ -25,6 +25,23 @@ double si(const Reacted& r, int reaction) {
     return saturationLine(r.k, LOGIAP, reaction).SI;
 }
 
+// The oxygen constant against the solubility of oxygen in fresh water
+// saturated with water-saturated air at 1 atm, after Benson and Krause (1984),
+// Limnology and Oceanography 29, 620-632, as the USGS tables give it: 14.62
+// mg/L at 0 C and 8.26 mg/L at 25 C. The partial pressure of O2 is 0.20946 of
+// the dry air, 1 atm less the water vapour (0.00603 atm at 0 C, 0.03126 at
+// 25 C). Within 0.01 in log, which also covers mg/L against mol/kg.
+TEST(Equilibrium, OxygenConstantGivesThePublishedSolubility) {
+    struct Case {
+        double celsius, mgPerL, vapour;
+    };
+    for (const Case c : {Case{0, 14.62, 0.00603}, Case{25, 8.26, 0.03126}}) {
+        const double molal = c.mgPerL / 31998.8;
+        const double pO2 = 0.20946 * (1 - c.vapour);
+        EXPECT_NEAR(logHenryO2(c.celsius + 273.15), std::log10(molal / pO2), 0.01) << c.celsius;
+    }
+}
+
 // Calcite in pure water open to log pCO2 = -3.5 at 25 C. By hand, without
 // activity coefficients: a(H2CO3) = KH p; a(HCO3) = a(H2CO3) / (K36 aH);
 // a(CO3) = a(HCO3) / (K69 aH); Ca = Kc / a(CO3); and the charge balance

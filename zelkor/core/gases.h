@@ -19,9 +19,11 @@ inline double logHenryCO2(double TK) {
            f32(669365.0) / (TK * TK);
 }
 
-// log10 of the Henry's-law constant of oxygen at TK kelvin, O2(g) = O2(aq):
-// the analytical expression of O2(g) in the phreeqc.dat database of Parkhurst
-// and Appelo (2013), about -2.89 at 25 C.
+// log10 of the Henry's-law constant of oxygen at TK kelvin, O2(g) = O2(aq),
+// about -2.89 at 25 C: the analytical expression of O2(g) as recalled from the
+// phreeqc.dat database of Parkhurst and Appelo (2013), not checked against
+// that file; a test holds it to the oxygen solubility of Benson and Krause
+// (1984) at 0 and 25 C.
 inline double logHenryO2(double TK) { return f32(-7.5001) + f32(7.8981e-3) * TK + f32(2.0027e5) / (TK * TK); }
 
 // A gas by its formula, without regard to case (phases.cpp).
