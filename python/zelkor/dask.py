@@ -39,6 +39,15 @@ def _columns(part):
     return list(part.columns)
 
 
+def _shared_database(database):
+    """The database read here, and a task holding it: each worker fetches it once for all its partitions."""
+    if isinstance(database, str):
+        database = zelkor.Database(database)
+    elif database is not None and not isinstance(database, zelkor.Database):
+        raise ValueError("database: expected a zelkor.Database, a path or None")
+    return database, (dask.delayed(database) if database is not None else None)
+
+
 def _conform(part, dtypes):
     return part.reindex(columns=list(dtypes)).astype(dtypes)
 
@@ -61,12 +70,7 @@ def speciate_frame(ddf, database=None, **options):
     partitions' columns in the in-process order. Bad input raises ValueError
     here, naming the partition, the row within it and the field.
     """
-    if isinstance(database, str):
-        database = zelkor.Database(database)
-    elif database is not None and not isinstance(database, zelkor.Database):
-        raise ValueError("database: expected a zelkor.Database, a path or None")
-    # One task holds the database; each worker fetches it once for all its partitions.
-    shared = dask.delayed(database) if database is not None else None
+    database, shared = _shared_database(database)
     # An empty frame of the sheet's columns: the fixed columns, after those passed through.
     fixed = zelkor.speciate_frame(ddf._meta, database=database, **options)
     computed = ddf.map_partitions(_speciate_partition, shared, options, meta=fixed, enforce_metadata=False,
@@ -111,11 +115,7 @@ def equilibrate_frame(ddf, minerals=None, gases=None, temperature=None, database
     as pandas makes them of the rows in-process. Bad input raises ValueError
     here, naming the partition, the row within it and the field.
     """
-    if isinstance(database, str):
-        database = zelkor.Database(database)
-    elif database is not None and not isinstance(database, zelkor.Database):
-        raise ValueError("database: expected a zelkor.Database, a path or None")
-    shared = dask.delayed(database) if database is not None else None
+    database, shared = _shared_database(database)
     # Headers and keywords are checked here, before any partition is computed.
     zelkor.speciate_frame(ddf._meta, database=database, **options)
     computed = ddf.map_partitions(_equilibrate_partition, shared, minerals, gases, temperature, options,
