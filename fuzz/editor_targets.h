@@ -13,8 +13,8 @@
 #include "fuzz/source_files.h"
 #include "layout/io.h"
 #include "melvo/driver.h"
-#include "melvo/editor_document.h"
-#include "melvo/file_records.h"
+#include "input_file/editor_document.h"
+#include "input_file/file_records.h"
 #include "melvo/input_loading.h"
 
 namespace fuzz_targets {
@@ -28,12 +28,12 @@ struct EditorLoad {
 // The editor's loader on an input file (its first sample read, the samples
 // after it kept), and the file it would save.
 inline EditorLoad loadEditorFile(std::string_view data) {
-    static const std::unique_ptr<melvo::EditorDocument> doc = std::make_unique<melvo::EditorDocument>();
-    melvo::reset(*doc);
+    static const std::unique_ptr<input_file::EditorDocument> doc = std::make_unique<input_file::EditorDocument>();
+    input_file::reset(*doc);
     EditorLoad load;
     load.status = melvo::loadFileText(*doc, std::string(data)).status;
     layout::StringSink out;
-    melvo::writeDocument(out, *doc);
+    input_file::writeDocument(out, *doc);
     load.saved = out.text();
     load.kept = doc->furtherSamples;
     return load;

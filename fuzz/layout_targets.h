@@ -8,7 +8,7 @@
 #include "format/input_format.h"
 #include "layout/io.h"
 #include "layout/layout.h"
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 #include "zelkor/run_state.h"
 
 namespace fuzz_targets {
@@ -103,7 +103,7 @@ inline void readThroughLayouts(std::string_view data) {
         return layout::read(in, kConcentrations, std::span<float>(c));
     });
     each([](layout::Source& in) {
-        std::int32_t list[melvo::kReactionCount] = {};
+        std::int32_t list[input_file::kReactionCount] = {};
         return layout::read(in, kList, std::span<std::int32_t>(list));
     });
     each([](layout::Source& in) {

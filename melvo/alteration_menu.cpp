@@ -25,13 +25,13 @@ struct EditedTable {
     std::int32_t& count;
 };
 
-EditedTable editedTable(EditorDocument& doc, AlterationTable which) {
+EditedTable editedTable(input_file::EditorDocument& doc, AlterationTable which) {
     if (which == AlterationTable::Enthalpies)
         return {doc.enthalpyReactions.span(), doc.enthalpyValues.span(), doc.enthalpyCount};
     return {doc.logKReactions.span(), doc.logKValues.span(), doc.logKCount};
 }
 
-void drawAlterationMenu(EditorDocument& doc, MenuScreen& screen, AlterationTable which) {
+void drawAlterationMenu(input_file::EditorDocument& doc, MenuScreen& screen, AlterationTable which) {
     EditedTable table = editedTable(doc, which);
     startScreen(screen);
     putText(screen, 1, 6, "ALTER THERMOCHEMICAL DATABASE:  LOG K VALUES");
@@ -44,7 +44,7 @@ void drawAlterationMenu(EditorDocument& doc, MenuScreen& screen, AlterationTable
         putText(screen, 7, 10, "*** NO ALTERATIONS ***");
     } else {
         for (int column : {3, 18, 33, 48, 63}) overwriteText(screen, 6, column, "KEY     DATA");
-        const int shown = std::min({table.count, kShownEntries, kReactionCount});
+        const int shown = std::min({table.count, kShownEntries, input_file::kReactionCount});
         for (int first = 1, line = 7; first <= shown; first += kPerRow, ++line) {
             const int last = std::min(first + kPerRow - 1, shown);
             layout::OutItem items[2 * kPerRow] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -66,24 +66,24 @@ void drawAlterationMenu(EditorDocument& doc, MenuScreen& screen, AlterationTable
 
 // Removes the reaction's alteration when it has one, otherwise asks for the
 // new value and adds it.
-Outcome addOrDelete(EditorDocument& doc, Console& console, AlterationTable which) {
+Outcome addOrDelete(input_file::EditorDocument& doc, Console& console, AlterationTable which) {
     layout::write(console.out, kKeyPrompt, "GIVE THE KEYNUMBER OF THE REACTION THAT YOU WISH TO",
                   "ADD TO OR DELETE FROM THE LIST");
     std::int32_t key = 0;
     Answer a = readOneInteger(console, key);
     if (a == Answer::Ended) return Outcome::Ended;
     // An invalid key is refused before any value is asked, whatever the count.
-    if (a == Answer::Unreadable || key <= 0 || key > kReactionCount) return Outcome::Refused;
+    if (a == Answer::Unreadable || key <= 0 || key > input_file::kReactionCount) return Outcome::Refused;
     EditedTable table = editedTable(doc, which);
-    std::int32_t position = std::min(table.count, kReactionCount);
+    std::int32_t position = std::min(table.count, input_file::kReactionCount);
     bool found = false, error = false;
-    findKeynumber(table.reactions, kReactionCount, position, key, found, error);
+    findKeynumber(table.reactions, input_file::kReactionCount, position, key, found, error);
     if (error) return Outcome::Refused;
     if (found) {
         // Both deletions lower the shared count; it is restored once between them.
-        deleteKeynumber(table.reactions, kReactionCount, table.count, position);
+        deleteKeynumber(table.reactions, input_file::kReactionCount, table.count, position);
         ++table.count;
-        deleteValue(table.values, kReactionCount, table.count, position);
+        deleteValue(table.values, input_file::kReactionCount, table.count, position);
         return Outcome::Done;
     }
     layout::write(
@@ -93,16 +93,16 @@ Outcome addOrDelete(EditorDocument& doc, Console& console, AlterationTable which
     a = readReal(console, value);
     if (a == Answer::Ended) return Outcome::Ended;
     if (a == Answer::Unreadable) return Outcome::Refused;
-    appendKeynumber(table.reactions, kReactionCount, kReactionCount, table.count, key, error);
+    appendKeynumber(table.reactions, input_file::kReactionCount, input_file::kReactionCount, table.count, key, error);
     if (error) return Outcome::Refused;
     --table.count;
-    appendValue(table.values, kReactionCount, table.count, value, error);
+    appendValue(table.values, input_file::kReactionCount, table.count, value, error);
     return Outcome::Done;
 }
 
 }  // namespace
 
-NextStep alterationMenu(EditorDocument& doc, MenuScreen& screen, Console& console, AlterationTable which) {
+NextStep alterationMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console, AlterationTable which) {
     drawAlterationMenu(doc, screen, which);
     for (;;) {
         std::int32_t response = 0;

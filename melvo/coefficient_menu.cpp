@@ -27,7 +27,7 @@ struct CoefficientView {
         float coefficients[6] = {};
         bool altered = false;
     };
-    Entry entries[kBuiltInExpressionCount + kCoefficientCapacity];
+    Entry entries[kBuiltInExpressionCount + input_file::kCoefficientCapacity];
     int size = 0;
 
     const Entry* find(std::int32_t reaction) const {
@@ -38,14 +38,14 @@ struct CoefficientView {
 };
 
 // Position (1-based) of the reaction's set in the document, or 0.
-std::int32_t setPosition(const EditorDocument& doc, std::int32_t reaction) {
-    std::int32_t position = std::min(doc.coefficientCount, kCoefficientCapacity);
+std::int32_t setPosition(const input_file::EditorDocument& doc, std::int32_t reaction) {
+    std::int32_t position = std::min(doc.coefficientCount, input_file::kCoefficientCapacity);
     bool found = false, error = false;
-    findKeynumber(doc.coefficientReactions.span(), kReactionCount, position, reaction, found, error);
+    findKeynumber(doc.coefficientReactions.span(), input_file::kReactionCount, position, reaction, found, error);
     return found ? position : 0;
 }
 
-void buildView(const EditorDocument& doc, CoefficientView& view) {
+void buildView(const input_file::EditorDocument& doc, CoefficientView& view) {
     view.size = 0;
     for (int r = 0; r < kBuiltInExpressionCount; ++r) {
         const LogKExpression& e = builtInExpression(r);
@@ -55,7 +55,7 @@ void buildView(const EditorDocument& doc, CoefficientView& view) {
         entry.altered = k > 0;
         for (int j = 0; j < 6; ++j) entry.coefficients[j] = k > 0 ? doc.coefficients(j + 1, k) : e.coefficients[j];
     }
-    const int count = std::clamp(doc.coefficientCount, 0, kCoefficientCapacity);
+    const int count = std::clamp(doc.coefficientCount, 0, input_file::kCoefficientCapacity);
     for (int k = 1; k <= count; ++k) {
         const std::int32_t reaction = doc.coefficientReactions(k);
         if (builtInExpressionRow(reaction) >= 0) continue;
@@ -94,7 +94,7 @@ void drawCoefficientMenu(const CoefficientView& view, MenuScreen& screen) {
     putText(screen, 23, 8, "3 - ALTER OR ADD A SET OF COEFFICIENTS");
 }
 
-bool validKey(std::int32_t key) { return key >= 1 && key <= kReactionCount; }
+bool validKey(std::int32_t key) { return key >= 1 && key <= input_file::kReactionCount; }
 
 // Writes the coefficients of one reaction into lines 15 to 18 of the shown screen.
 void showCoefficients(const CoefficientView& view, MenuScreen& screen, std::int32_t key) {
@@ -122,18 +122,18 @@ void showCoefficients(const CoefficientView& view, MenuScreen& screen, std::int3
 
 // Removes the file's set for the reaction; the shared count is restored once
 // between the two deletions.
-void removeSet(EditorDocument& doc, std::int32_t position) {
-    deleteKeynumber(doc.coefficientReactions.span(), kCoefficientCapacity, doc.coefficientCount, position);
+void removeSet(input_file::EditorDocument& doc, std::int32_t position) {
+    deleteKeynumber(doc.coefficientReactions.span(), input_file::kCoefficientCapacity, doc.coefficientCount, position);
     ++doc.coefficientCount;
-    deleteRow(doc.coefficients.span(), kCoefficientCapacity, 6, doc.coefficientCount, position);
+    deleteRow(doc.coefficients.span(), input_file::kCoefficientCapacity, 6, doc.coefficientCount, position);
 }
 
-Outcome alterOrAdd(EditorDocument& doc, Console& console) {
+Outcome alterOrAdd(input_file::EditorDocument& doc, Console& console) {
     layout::write(console.out, kPrompt, "ENTER KEYNUMBER OF REACTION TO ADD OR ALTER");
     std::int32_t key = 0;
     Answer a = readOneInteger(console, key);
     if (a == Answer::Ended) return Outcome::Ended;
-    if (a == Answer::Unreadable || key < 0 || key > kReactionCount) return Outcome::Refused;
+    if (a == Answer::Unreadable || key < 0 || key > input_file::kReactionCount) return Outcome::Refused;
     float row[6] = {};
     layout::write(console.out, kPrompt, "ENTER FIRST THREE COEFFICIENTS (A-C)");
     a = readReals(console, std::span<float>(row, 3));
@@ -149,17 +149,17 @@ Outcome alterOrAdd(EditorDocument& doc, Console& console) {
         return Outcome::Done;
     }
     bool error = false;
-    appendKeynumber(doc.coefficientReactions.span(), kReactionCount, kCoefficientCapacity, doc.coefficientCount, key,
-                    error);
+    appendKeynumber(doc.coefficientReactions.span(), input_file::kReactionCount, input_file::kCoefficientCapacity,
+                    doc.coefficientCount, key, error);
     if (error) return Outcome::Refused;
     --doc.coefficientCount;
-    appendRow(doc.coefficients.span(), kCoefficientCapacity, 6, doc.coefficientCount, row, error);
+    appendRow(doc.coefficients.span(), input_file::kCoefficientCapacity, 6, doc.coefficientCount, row, error);
     return Outcome::Done;
 }
 
 }  // namespace
 
-NextStep coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+NextStep coefficientMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console) {
     CoefficientView view;
     buildView(doc, view);
     drawCoefficientMenu(view, screen);

@@ -16,7 +16,7 @@ constexpr float kDefaultCriterion = 0.001f;
 // Names of the five mass balances (10 characters each).
 constexpr std::string_view kNames[5] = {"CARBON    ", "SULFATE   ", "FLUORIDE  ", "PHOSPHATE ", "CHLORIDE  "};
 
-void drawConvergenceMenu(const EditorDocument& doc, MenuScreen& screen) {
+void drawConvergenceMenu(const input_file::EditorDocument& doc, MenuScreen& screen) {
     startScreen(screen);
     putText(screen, 7, 6, "ALTER MASS BALANCE CONVERGENCE CRITERIA");
     putText(screen, 9, 6, "THE DEFAULT FOR EACH MASS BALANCE CONVERGENCE IS 0.1% OF THE");
@@ -30,7 +30,7 @@ void drawConvergenceMenu(const EditorDocument& doc, MenuScreen& screen) {
 
 }  // namespace
 
-NextStep convergenceMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+NextStep convergenceMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawConvergenceMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;

@@ -1,7 +1,7 @@
 #include "melvo/display_and_close.h"
 
 #include "layout/layout.h"
-#include "melvo/file_records.h"
+#include "input_file/file_records.h"
 #include "melvo/responses.h"
 #include "melvo/save_file.h"
 
@@ -26,33 +26,33 @@ bool pause(Console& console) {
 }
 
 // Indents each record one column and breaks the option records into pages.
-class DisplayGate final : public RecordGate {
+class DisplayGate final : public input_file::RecordGate {
 public:
-    DisplayGate(const EditorDocument& doc, Console& console, int pageLength)
+    DisplayGate(const input_file::EditorDocument& doc, Console& console, int pageLength)
         : doc_(doc), console_(console), pageLength_(pageLength), linesLeft_(pageLength) {}
 
     int linesLeft() const { return linesLeft_; }
 
-    bool before(RecordKind kind) override {
-        if (kind == RecordKind::End) return false;
-        if (kind == RecordKind::SpeciesList && !speciesStarted_) {
+    bool before(input_file::RecordKind kind) override {
+        if (kind == input_file::RecordKind::End) return false;
+        if (kind == input_file::RecordKind::SpeciesList && !speciesStarted_) {
             speciesStarted_ = true;
-            linesLeft_ = pageLength_ - listLines(doc_.speciesListCount);
+            linesLeft_ = pageLength_ - input_file::listLines(doc_.speciesListCount);
         }
-        if (kind == RecordKind::SaturationList && !saturationStarted_) {
+        if (kind == input_file::RecordKind::SaturationList && !saturationStarted_) {
             saturationStarted_ = true;
-            linesLeft_ = pageLength_ - listLines(doc_.saturationListCount);
+            linesLeft_ = pageLength_ - input_file::listLines(doc_.saturationListCount);
         }
         layout::write(console_.out, kIndent);
         return true;
     }
 
-    bool after(RecordKind kind) override {
-        if (kind == RecordKind::Concentrations && ++concentrationRecords_ == 2) {
+    bool after(input_file::RecordKind kind) override {
+        if (kind == input_file::RecordKind::Concentrations && ++concentrationRecords_ == 2) {
             layout::write(console_.out, kIndent);
             linesLeft_ = pageLength_ - 4;
         }
-        if (kind != RecordKind::Option) return true;
+        if (kind != input_file::RecordKind::Option) return true;
         if (--linesLeft_ > 0) return true;
         if (!pause(console_)) return false;
         linesLeft_ = pageLength_;
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    const EditorDocument& doc_;
+    const input_file::EditorDocument& doc_;
     Console& console_;
     int pageLength_;
     int linesLeft_;
@@ -80,11 +80,11 @@ void reportMissing(const MissingInformation& m, Console& console) {
     layout::write(console.out, kLine, "ENTER 0 TO CLOSE OR 1 FOR MASTER MENU");
 }
 
-CloseOutcome save(const EditorDocument& doc, Console& console) {
+CloseOutcome save(const input_file::EditorDocument& doc, Console& console) {
     return saveDocument(doc, console) == SaveOutcome::Saved ? CloseOutcome::Written : CloseOutcome::MasterMenu;
 }
 
-CloseOutcome closeQuestion(const EditorDocument& doc, Console& console, int linesLeft) {
+CloseOutcome closeQuestion(const input_file::EditorDocument& doc, Console& console, int linesLeft) {
     constexpr const char* kError = "*** ERROR -- YOU MUST ENTER AN '0' OR A '1' -- TRY AGAIN ***";
 
     if (linesLeft <= 3 && !pause(console)) return CloseOutcome::MasterMenu;
@@ -120,23 +120,23 @@ CloseOutcome closeQuestion(const EditorDocument& doc, Console& console, int line
 
 }  // namespace
 
-MissingInformation missingInformation(const EditorDocument& doc) {
+MissingInformation missingInformation(const input_file::EditorDocument& doc) {
     MissingInformation m;
     m.units = doc.concentrationUnits == 9;
     m.alkalinity = doc.alkalinityOption == 9;
     m.activityEquation = doc.activityEquation == 9;
     m.peSource =
-        doc.peSource == 9 && (doc.correctedEh != kEhNotGiven || doc.uncorrectedEh != kEhNotGiven || doc.dissolvedOxygen != 0.0f);
+        doc.peSource == 9 && (doc.correctedEh != input_file::kEhNotGiven || doc.uncorrectedEh != input_file::kEhNotGiven || doc.dissolvedOxygen != 0.0f);
     return m;
 }
 
-CloseOutcome displayAndClose(const EditorDocument& doc, Console& console, Display mode) {
+CloseOutcome displayAndClose(const input_file::EditorDocument& doc, Console& console, Display mode) {
     const int pageLength = mode == Display::Close ? 18 : 21;
 
     for (int i = 0; i < 21; ++i) layout::write(console.out, kSpacing);
     layout::write(console.out, kHeader, doc.fileName);
     DisplayGate gate(doc, console, pageLength);
-    if (!writeFileRecords(console.out, doc, gate)) return CloseOutcome::MasterMenu;
+    if (!input_file::writeFileRecords(console.out, doc, gate)) return CloseOutcome::MasterMenu;
 
     if (mode == Display::Close) return closeQuestion(doc, console, gate.linesLeft());
     if (gate.linesLeft() == 0 && !pause(console)) return CloseOutcome::MasterMenu;

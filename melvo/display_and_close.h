@@ -2,7 +2,7 @@
 // Showing the file page by page, and closing it: the close question, the
 // missing-information warning and the save.
 #include "melvo/console.h"
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 
 namespace melvo {
 
@@ -15,13 +15,13 @@ struct MissingInformation {
 };
 
 // What the model may need that the document lacks.
-MissingInformation missingInformation(const EditorDocument& doc);
+MissingInformation missingInformation(const input_file::EditorDocument& doc);
 
 // Show: shows the file and returns (MasterMenu).
 // Close: shows it, asks the close question and returns where the driver goes:
 // back to the master menu, or on, the file having been written.
 enum class Display { Show, Close };
 enum class CloseOutcome { MasterMenu = 1, Written = 2 };
-CloseOutcome displayAndClose(const EditorDocument& doc, Console& console, Display mode);
+CloseOutcome displayAndClose(const input_file::EditorDocument& doc, Console& console, Display mode);
 
 }  // namespace melvo

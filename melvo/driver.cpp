@@ -8,8 +8,8 @@
 #include "layout/layout.h"
 #include "melvo/console.h"
 #include "melvo/display_and_close.h"
-#include "melvo/editor_document.h"
-#include "melvo/file_records.h"
+#include "input_file/editor_document.h"
+#include "input_file/file_records.h"
 #include "melvo/input_loading.h"
 #include "melvo/menu_screen.h"
 #include "melvo/menus.h"
@@ -37,15 +37,15 @@ enum class Step { Stop, Fatal, TitleCheck, MenuLoop, EndQuestion, StartFile };
 // The editor's whole state: the document, the one screen, and what the driver
 // keeps to tell whether the document holds work that is not on disk.
 struct Editor {
-    EditorDocument doc;
+    input_file::EditorDocument doc;
     MenuScreen screen;
     bool open = false;         // a document is created or loaded and not yet written
     std::string startRecords;  // its records as they stood when it was created or loaded
 };
 
-std::string recordsOf(const EditorDocument& doc) {
+std::string recordsOf(const input_file::EditorDocument& doc) {
     layout::StringSink records;
-    writeFileRecords(records, doc);
+    input_file::writeFileRecords(records, doc);
     return records.text();
 }
 
@@ -59,14 +59,14 @@ bool unsaved(const Editor& e) { return e.open && recordsOf(e.doc) != e.startReco
 bool yes(char c) { return c == 'Y' || c == 'y'; }
 
 // Reads the title; false at the end of the console input.
-bool readTitle(EditorDocument& doc, Console& console) {
+bool readTitle(input_file::EditorDocument& doc, Console& console) {
     if (layout::read(console.in, kTitle, doc.title) != layout::ReadResult::End) return true;
     console.ended = true;
     return false;
 }
 
 Step create(Editor& e, Console& console) {
-    EditorDocument& doc = e.doc;
+    input_file::EditorDocument& doc = e.doc;
     layout::write(console.out, kLine, "GIVE A FILENAME (8 CHARACTERS MAXIMUM) TO THE FILE THAT YOU WISH TO CREATE");
     layout::Text<8> baseName;
     char* c = baseName.data();
@@ -123,7 +123,7 @@ Step startFile(Editor& e, Console& console) {
     return Step::Fatal;
 }
 
-Step titleCheck(EditorDocument& doc, Console& console) {
+Step titleCheck(input_file::EditorDocument& doc, Console& console) {
     for (;;) {
         layout::write(console.out, kCurrent, "THIS IS THE ONLY CHANCE THAT YOU WILL HAVE TO EDIT THE TITLE",
                       "THE CURRENT TITLE IS:", doc.title, "DO YOU WANT TO CHANGE IT?  (Y/N)");
@@ -207,7 +207,7 @@ Place masterTarget(MasterChoice choice) {
 
 // Runs menus until the file has been written (EndQuestion) or the input ended.
 Step menuLoop(Editor& e, Console& console) {
-    EditorDocument& doc = e.doc;
+    input_file::EditorDocument& doc = e.doc;
     MenuScreen& screen = e.screen;
     OptionTarget at{Place::Master};
     for (;;) {

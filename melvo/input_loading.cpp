@@ -31,10 +31,10 @@ const layout::Layout kCannotOpen("(2X,A,A,A,/,A,/,A)");
 const layout::Layout kNotice("(2X,A,A,A)");
 const layout::Layout kFiveTexts("(2X,A,A,A,A,A)");
 
-void takeConcentration(EditorDocument& doc, std::int32_t keynumber, float value) {
-    for (int i = 1; i <= kOptionalCount; ++i) {
-        if (keynumber == kOptionalKeynumbers(i)) {
-            doc.concentrations(kRequiredCount + i) = value;
+void takeConcentration(input_file::EditorDocument& doc, std::int32_t keynumber, float value) {
+    for (int i = 1; i <= input_file::kOptionalCount; ++i) {
+        if (keynumber == input_file::kOptionalKeynumbers(i)) {
+            doc.concentrations(input_file::kRequiredCount + i) = value;
             return;
         }
     }
@@ -43,15 +43,17 @@ void takeConcentration(EditorDocument& doc, std::int32_t keynumber, float value)
 // Stores an alteration when its reaction and the table's room allow; else skips it.
 template <class Keys, class Values>
 void takeAlteration(std::int32_t& count, Keys& reactions, Values& values, std::int32_t reaction, float value) {
-    if (reaction < 1 || reaction > kReactionCount || count >= Keys::size()) return;
+    if (reaction < 1 || reaction > input_file::kReactionCount || count >= Keys::size()) return;
     ++count;
     reactions(count) = reaction;
     values(count) = value;
 }
 
-void takeCoefficients(EditorDocument& doc, const OptionRecord& r) {
+void takeCoefficients(input_file::EditorDocument& doc, const OptionRecord& r) {
     const std::int32_t reaction = r.IK(1);
-    if (reaction < 1 || reaction > kReactionCount || doc.coefficientCount >= kCoefficientCapacity) return;
+    if (reaction < 1 || reaction > input_file::kReactionCount ||
+        doc.coefficientCount >= input_file::kCoefficientCapacity)
+        return;
     ++doc.coefficientCount;
     doc.coefficientReactions(doc.coefficientCount) = reaction;
     for (int j = 1; j <= 6; ++j) doc.coefficients(j, doc.coefficientCount) = r.VAL(j);
@@ -79,7 +81,7 @@ ReadResult readList(layout::Source& file, List& list, std::int32_t& count) {
 
 // The option-record chain: CONC, EROR, DELH, TABL and LOGK stages, then the
 // search for the end record.
-LoadStatus loadOptionRecords(EditorDocument& doc, layout::Source& file) {
+LoadStatus loadOptionRecords(input_file::EditorDocument& doc, layout::Source& file) {
     OptionRecord r;
     bool failed = false;
     auto next = [&] {
@@ -149,13 +151,13 @@ FileRead readWholeFile(const std::string& path, std::string& text) {
 
 }  // namespace
 
-LoadStatus loadRecords(EditorDocument& doc, layout::Source& file) {
+LoadStatus loadRecords(input_file::EditorDocument& doc, layout::Source& file) {
     ReadResult r = layout::readTitle(file, doc.title);
     if (r != ReadResult::Ok) return endedOrUnreadable(r);
     // A field the record does not reach keeps its value.
-    input_format::ParameterRecord<float> p = parameterRecord(doc);
+    input_format::ParameterRecord<float> p = input_file::parameterRecord(doc);
     r = std::apply([&](auto&&... field) { return layout::read(file, kAnalysis, field...); }, p.fields());
-    setParameters(doc, p);
+    input_file::setParameters(doc, p);
     if (r != ReadResult::Ok) {
         // The lists that a half-read record announces are not read.
         doc.speciesListCount = doc.saturationListCount = 0;
@@ -188,7 +190,7 @@ LoadStatus loadRecords(EditorDocument& doc, layout::Source& file) {
     return loadOptionRecords(doc, file);
 }
 
-FileLoad loadFileText(EditorDocument& doc, std::string text) {
+FileLoad loadFileText(input_file::EditorDocument& doc, std::string text) {
     FileLoad load;
     layout::StringSource file(std::move(text));
     load.status = loadRecords(doc, file);
@@ -202,7 +204,7 @@ FileLoad loadFileText(EditorDocument& doc, std::string text) {
     return load;
 }
 
-bool loadInputFile(EditorDocument& doc, Console& console) {
+bool loadInputFile(input_file::EditorDocument& doc, Console& console) {
     layout::write(console.out, kLine, "WHAT IS THE NAME OF THE FILE THAT YOU WISH TO EDIT?");
     if (layout::read(console.in, kName, doc.fileName) == ReadResult::End) {
         console.ended = true;
@@ -222,7 +224,7 @@ bool loadInputFile(EditorDocument& doc, Console& console) {
                       std::to_string(kLargestFile >> 20), " MIB; MELVO CANNOT KEEP ALL OF IT ***");
         return false;
     }
-    const EditorDocument::Fingerprint loaded = fingerprintOf(text);
+    const input_file::EditorDocument::Fingerprint loaded = input_file::fingerprintOf(text);
     const FileLoad load = loadFileText(doc, std::move(text));
     if (load.status == LoadStatus::LineTooLong) {
         layout::write(console.out, kFiveTexts, "*** FATAL ERROR -- LINE ", std::to_string(load.line), " OF ", name,

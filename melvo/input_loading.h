@@ -6,7 +6,7 @@
 
 #include "layout/io.h"
 #include "melvo/console.h"
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 
 namespace melvo {
 
@@ -23,7 +23,7 @@ enum class LoadStatus {
 // (an unknown key, a kind after a later kind) is left out with every record
 // after it up to the end record, and after a record that cannot be read the
 // rest of the sample is passed over as the model passes it.
-LoadStatus loadRecords(EditorDocument& doc, layout::Source& file);
+LoadStatus loadRecords(input_file::EditorDocument& doc, layout::Source& file);
 
 struct FileLoad {
     LoadStatus status = LoadStatus::Complete;
@@ -33,11 +33,11 @@ struct FileLoad {
 
 // Loads the first sample of a file's text and keeps the text after its end
 // record, byte for byte, as the document's further samples.
-FileLoad loadFileText(EditorDocument& doc, std::string text);
+FileLoad loadFileText(input_file::EditorDocument& doc, std::string text);
 
 // Asks for the name, loads the file and says what the load found. False when
 // the program must stop: the console input ended, or the file cannot be opened
 // or kept (after its message).
-bool loadInputFile(EditorDocument& doc, Console& console);
+bool loadInputFile(input_file::EditorDocument& doc, Console& console);
 
 }  // namespace melvo

@@ -5,7 +5,7 @@ namespace melvo {
 
 namespace {
 
-void drawMasterMenu(const EditorDocument& doc, MenuScreen& screen) {
+void drawMasterMenu(const input_file::EditorDocument& doc, MenuScreen& screen) {
     screen.blankTemplate.clear();
     clearScreen(screen);
     putText(screen, 6, 6, "CREATING A FILE NAMED");
@@ -28,7 +28,7 @@ void drawMasterMenu(const EditorDocument& doc, MenuScreen& screen) {
 
 }  // namespace
 
-MasterChoice masterMenu(const EditorDocument& doc, MenuScreen& screen, Console& console) {
+MasterChoice masterMenu(const input_file::EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawMasterMenu(doc, screen);
     for (;;) {
         showScreen(screen, console);

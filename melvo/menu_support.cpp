@@ -52,7 +52,7 @@ Confirmation readConfirmation(Console& console) {
 }
 
 Answer readConcentrations(Console& console, std::span<float> values) {
-    float typed[kConcentrationCount];
+    float typed[input_file::kConcentrationCount];
     const std::span<float> answer(typed, std::min(values.size(), std::size(typed)));
     std::copy_n(values.begin(), answer.size(), answer.begin());
     const Answer a = readReals(console, answer);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "melvo/console.h"
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 #include "melvo/menu_screen.h"
 #include "melvo/responses.h"
 

@@ -6,7 +6,7 @@
 // (its return value then means nothing); the driver then stops the program
 // (see console.h).
 #include "melvo/console.h"
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 #include "melvo/menu_screen.h"
 
 namespace melvo {
@@ -44,15 +44,15 @@ enum class NextStep {
 enum class RestrictionList { Species, Saturation };
 enum class AlterationTable { Enthalpies, LogKValues };
 
-MasterChoice masterMenu(const EditorDocument& doc, MenuScreen& screen, Console& console);
-OptionsChoice optionsMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-NextStep requiredInformationMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-NextStep requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-NextStep redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-NextStep optionalDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-NextStep restrictionMenu(EditorDocument& doc, MenuScreen& screen, Console& console, RestrictionList list);
-NextStep convergenceMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
-NextStep alterationMenu(EditorDocument& doc, MenuScreen& screen, Console& console, AlterationTable table);
-NextStep coefficientMenu(EditorDocument& doc, MenuScreen& screen, Console& console);
+MasterChoice masterMenu(const input_file::EditorDocument& doc, MenuScreen& screen, Console& console);
+OptionsChoice optionsMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep requiredInformationMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep requiredDataMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep redoxMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep optionalDataMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep restrictionMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console, RestrictionList list);
+NextStep convergenceMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console);
+NextStep alterationMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console, AlterationTable table);
+NextStep coefficientMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console);
 
 }  // namespace melvo

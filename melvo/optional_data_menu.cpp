@@ -15,13 +15,14 @@ constexpr int kFirstKey = 61;  // the menu's own item numbers 61..71
 constexpr int kLastKey = 71;
 
 // Names of the optional constituents, in item order (7 characters each).
-constexpr std::string_view kNames[kOptionalCount] = {"H2S(AQ)", "CO3    ", "NH4    ", "AL(TOT)", "LI     ", "NO3    ",
-                                                     "H2CO3  ", "B(TOT) ", "BA     ", "BR     ", "MN(TOT)"};
+constexpr std::string_view kNames[input_file::kOptionalCount] = {"H2S(AQ)", "CO3    ", "NH4    ", "AL(TOT)",
+                                                                 "LI     ", "NO3    ", "H2CO3  ", "B(TOT) ",
+                                                                 "BA     ", "BR     ", "MN(TOT)"};
 
-void drawOptionalDataMenu(const EditorDocument& doc, MenuScreen& screen) {
+void drawOptionalDataMenu(const input_file::EditorDocument& doc, MenuScreen& screen) {
     startScreen(screen);
     putText(screen, 8, 6, "OPTIONAL ANALYTICAL DATA");
-    for (int i = 1; i <= kOptionalCount; ++i)
+    for (int i = 1; i <= input_file::kOptionalCount; ++i)
         putFormatted(screen, i + 9, 1, kRow, std::int32_t{i + 60}, kNames[i - 1], doc.concentrations(i + 12));
     putText(screen, 14, 38, "ENTER THE KEYNUMBER OF THE SPECIES WHOSE");
     putText(screen, 15, 38, "CONCENTRATION YOU WISH TO ENTER OR");
@@ -30,7 +31,7 @@ void drawOptionalDataMenu(const EditorDocument& doc, MenuScreen& screen) {
 
 }  // namespace
 
-NextStep optionalDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+NextStep optionalDataMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawOptionalDataMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;

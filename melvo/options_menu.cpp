@@ -11,7 +11,7 @@ const layout::Layout kIndexPrompt("(2X,A,/,2X,A)");
 constexpr int kErrorLine = 1;
 constexpr int kErrorColumn = 6;
 
-void drawOptionsMenu(const EditorDocument& doc, MenuScreen& screen) {
+void drawOptionsMenu(const input_file::EditorDocument& doc, MenuScreen& screen) {
     startScreen(screen);
     putText(screen, 3, 6, "OPTIONS MENU");
     putText(screen, 5, 6, "21  SECTIONS THAT CAN BE DELETED FROM ZELKOR OUTPUT:");
@@ -51,7 +51,7 @@ void drawOptionsMenu(const EditorDocument& doc, MenuScreen& screen) {
 
 // Toggles each listed section between kept (0) and deleted (1). Indices other
 // than 1 to 4 name no section and are passed over.
-void toggleSections(EditorDocument& doc, const std::int32_t (&indices)[4]) {
+void toggleSections(input_file::EditorDocument& doc, const std::int32_t (&indices)[4]) {
     for (std::int32_t j : indices) {
         if (j < 1 || j > 4) continue;
         if (doc.deletedSections(j) == 0)
@@ -63,7 +63,7 @@ void toggleSections(EditorDocument& doc, const std::int32_t (&indices)[4]) {
 
 }  // namespace
 
-OptionsChoice optionsMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+OptionsChoice optionsMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawOptionsMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;

@@ -15,12 +15,12 @@ const layout::Layout kOxygenQuestion("(2X,A,F6.3,A)");
 
 constexpr int kErrorLine = 5;
 constexpr int kErrorColumn = 6;
-constexpr float kNotGiven = kEhNotGiven;
+constexpr float kNotGiven = input_file::kEhNotGiven;
 
 constexpr CodeText kPeCodes[5] = {
     {0, ""}, {8, "1 - EH"}, {21, "2 - DOX(THEORETICAL)"}, {45, "3 - DOX(SATO)"}, {60, "4 - SULFATE/SULFIDE"}};
 
-void drawWarnings(const EditorDocument& doc, MenuScreen& screen) {
+void drawWarnings(const input_file::EditorDocument& doc, MenuScreen& screen) {
     const bool noEh = doc.uncorrectedEh == kNotGiven && doc.correctedEh == kNotGiven;
     if (doc.peSource == 1 && noEh) putText(screen, 1, 6, "*** YOU NEED TO SPECIFY AN EH ***");
     if ((doc.peSource == 2 || doc.peSource == 3) && doc.dissolvedOxygen == 0.0f)
@@ -31,7 +31,7 @@ void drawWarnings(const EditorDocument& doc, MenuScreen& screen) {
         putText(screen, 3, 6, "*** YOU CAN NOT SPECIFY BOTH CORRECTED AND UNCORRECTED EH VALUES ***");
 }
 
-void drawRedoxMenu(const EditorDocument& doc, MenuScreen& screen) {
+void drawRedoxMenu(const input_file::EditorDocument& doc, MenuScreen& screen) {
     startScreen(screen);
     drawWarnings(doc, screen);
     putText(screen, 9, 6, "OPTIONAL REDOX INFORMATION");
@@ -83,7 +83,7 @@ void drawPeHelp(MenuScreen& screen) {
 
 // Reads a potential (51 to 53) or the dissolved oxygen (54), asking again
 // while the user disowns an implausible value.
-Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response) {
+Outcome enterValue(input_file::EditorDocument& doc, Console& console, std::int32_t response) {
     float* field = &doc.dissolvedOxygen;
     std::string_view prompt = "CONCENTRATION OF DISSOLVED OXYGEN=??  MG/L";
     if (response == 51) {
@@ -117,7 +117,7 @@ Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response)
 
 }  // namespace
 
-NextStep redoxMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+NextStep redoxMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawRedoxMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;

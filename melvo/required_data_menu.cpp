@@ -19,10 +19,11 @@ constexpr int kErrorLine = 4;
 constexpr int kErrorColumn = 6;
 
 // Names of the required constituents in the prompts (7 characters each).
-constexpr std::string_view kNames[kRequiredCount] = {"CA     ", "MG     ", "NA     ", "K      ", "CL     ", "SO4    ",
-                                                     "HCO3   ", "SIO2   ", "FE(TOT)", "PO4    ", "SR     ", "F      "};
+constexpr std::string_view kNames[input_file::kRequiredCount] = {"CA     ", "MG     ", "NA     ", "K      ",
+                                                                 "CL     ", "SO4    ", "HCO3   ", "SIO2   ",
+                                                                 "FE(TOT)", "PO4    ", "SR     ", "F      "};
 
-void drawRequiredDataMenu(const EditorDocument& doc, MenuScreen& screen) {
+void drawRequiredDataMenu(const input_file::EditorDocument& doc, MenuScreen& screen) {
     startScreen(screen);
     putText(screen, 7, 6, "REQUIRED ANALYTICAL DATA");
     putText(screen, 9, 8, "410  DENSITY");
@@ -62,7 +63,7 @@ Outcome fromAnswer(Answer a) {
 
 // Reads density, temperature or pH, asking again while the user disowns an
 // implausible value.
-Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response) {
+Outcome enterValue(input_file::EditorDocument& doc, Console& console, std::int32_t response) {
     for (;;) {
         bool doubtful = false;
         if (response == 410) {
@@ -95,7 +96,8 @@ Outcome enterValue(EditorDocument& doc, Console& console, std::int32_t response)
 }
 
 // Concentrations first..last, with the prompt naming them and the unit line.
-Outcome enterConcentrations(EditorDocument& doc, Console& console, std::string_view heading, int first, int last) {
+Outcome enterConcentrations(input_file::EditorDocument& doc, Console& console, std::string_view heading, int first,
+                            int last) {
     if (first == last)
         layout::write(console.out, kOne, heading, kNames[first - 1]);
     else
@@ -107,7 +109,7 @@ Outcome enterConcentrations(EditorDocument& doc, Console& console, std::string_v
 
 }  // namespace
 
-NextStep requiredDataMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+NextStep requiredDataMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console) {
     drawRequiredDataMenu(doc, screen);
     for (;;) {
         std::int32_t response = 0;

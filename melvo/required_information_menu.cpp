@@ -19,7 +19,7 @@ constexpr CodeText kActivityCodes[2] = {{13, "0 - DEBYE-HUCKEL"}, {55, "1 - DAVI
 constexpr CodeText kAlkalinityCodes[4] = {
     {3, "0 - CORRECTION A"}, {22, "1 - NO CORRECTION"}, {46, "2 - TOTAL C"}, {63, "3 - CORRECTION B"}};
 
-void drawRequiredInformationMenu(const EditorDocument& doc, MenuScreen& screen) {
+void drawRequiredInformationMenu(const input_file::EditorDocument& doc, MenuScreen& screen) {
     startScreen(screen);
     putText(screen, 9, 6, "REQUIRED NON-ANALYTICAL INFORMATION MENU");
     putText(screen, 11, 6, "31  CONCENTRATION UNITS:");
@@ -65,17 +65,17 @@ std::int32_t codeOrNone(std::int32_t code, std::int32_t largest) { return code <
 
 }  // namespace
 
-NextStep requiredInformationMenu(EditorDocument& doc, MenuScreen& screen, Console& console) {
+NextStep requiredInformationMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console) {
     struct Item {
         std::int32_t response;
         std::string_view prompt;
         std::int32_t largest;
-        std::int32_t EditorDocument::*field;
+        std::int32_t input_file::EditorDocument::*field;
     };
     constexpr Item kItems[3] = {
-        {31, "ENTER CODE FOR UNITS:", 4, &EditorDocument::concentrationUnits},
-        {32, "ENTER CODE FOR ACTIVITY COEFFICIENTS EQUATION:", 1, &EditorDocument::activityEquation},
-        {33, "ENTER CODE FOR ALKALINITY INPUT", 3, &EditorDocument::alkalinityOption},
+        {31, "ENTER CODE FOR UNITS:", 4, &input_file::EditorDocument::concentrationUnits},
+        {32, "ENTER CODE FOR ACTIVITY COEFFICIENTS EQUATION:", 1, &input_file::EditorDocument::activityEquation},
+        {33, "ENTER CODE FOR ALKALINITY INPUT", 3, &input_file::EditorDocument::alkalinityOption},
     };
     drawRequiredInformationMenu(doc, screen);
     for (;;) {

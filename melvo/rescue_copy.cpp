@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "layout/io.h"
-#include "melvo/file_records.h"
+#include "input_file/file_records.h"
 
 namespace melvo {
 
@@ -15,14 +15,14 @@ constexpr int kMostCopies = 999;
 
 }  // namespace
 
-bool writeRescueCopy(const EditorDocument& doc, std::string& path) {
+bool writeRescueCopy(const input_file::EditorDocument& doc, std::string& path) {
     const std::string base = std::string(doc.fileName.trimmed()) + ".save";
     layout::FileSink file;
     for (int n = 0; n <= kMostCopies; ++n) {
         path = n == 0 ? base : base + "." + std::to_string(n);
         errno = 0;
         if (file.openNew(path)) {
-            writeDocument(file, doc);
+            input_file::writeDocument(file, doc);
             if (file.close()) return true;
             std::remove(path.c_str());  // a part of the work is no copy of it
             return false;

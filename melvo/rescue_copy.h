@@ -2,7 +2,7 @@
 // Keeping the user's work when the editor must stop before the file is closed.
 #include <string>
 
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 
 namespace melvo {
 
@@ -10,6 +10,6 @@ namespace melvo {
 // is taken, NAME.save.1, NAME.save.2, ...: never over anything that exists.
 // path receives the name written (or the one tried last); false when nothing
 // could be written.
-bool writeRescueCopy(const EditorDocument& doc, std::string& path);
+bool writeRescueCopy(const input_file::EditorDocument& doc, std::string& path);
 
 }  // namespace melvo

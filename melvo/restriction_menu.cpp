@@ -23,12 +23,13 @@ struct EditedList {
     std::int32_t capacity;
 };
 
-EditedList editedList(EditorDocument& doc, RestrictionList which) {
-    if (which == RestrictionList::Species) return {doc.speciesList.span(), doc.speciesListCount, kSpeciesCount};
-    return {doc.saturationList.span(), doc.saturationListCount, kReactionCount};
+EditedList editedList(input_file::EditorDocument& doc, RestrictionList which) {
+    if (which == RestrictionList::Species)
+        return {doc.speciesList.span(), doc.speciesListCount, input_file::kSpeciesCount};
+    return {doc.saturationList.span(), doc.saturationListCount, input_file::kReactionCount};
 }
 
-void drawRestrictionMenu(EditorDocument& doc, MenuScreen& screen, RestrictionList which) {
+void drawRestrictionMenu(input_file::EditorDocument& doc, MenuScreen& screen, RestrictionList which) {
     EditedList list = editedList(doc, which);
     startScreen(screen);
     putText(
@@ -61,7 +62,7 @@ void clearUnused(std::span<std::int32_t> keys, std::int32_t count) {
 }
 
 // Adds the key when it is not in the list, removes it when it is.
-Outcome addOrDelete(EditorDocument& doc, Console& console, RestrictionList which) {
+Outcome addOrDelete(input_file::EditorDocument& doc, Console& console, RestrictionList which) {
     layout::write(console.out, kPrompt, "GIVE THE KEYNUMBER OF THE SPECIES OR MINERAL ",
                   "THAT YOU ARE ADDING OR DELETING");
     std::int32_t key = 0;
@@ -86,7 +87,7 @@ Outcome addOrDelete(EditorDocument& doc, Console& console, RestrictionList which
 
 }  // namespace
 
-NextStep restrictionMenu(EditorDocument& doc, MenuScreen& screen, Console& console, RestrictionList which) {
+NextStep restrictionMenu(input_file::EditorDocument& doc, MenuScreen& screen, Console& console, RestrictionList which) {
     drawRestrictionMenu(doc, screen, which);
     for (;;) {
         std::int32_t response = 0;

@@ -8,7 +8,7 @@
 
 #include "layout/file_replace.h"
 #include "layout/layout.h"
-#include "melvo/file_records.h"
+#include "input_file/file_records.h"
 #include "melvo/responses.h"
 
 namespace melvo {
@@ -23,7 +23,7 @@ bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0;
 
 // True when the file no longer holds what was loaded from it. A file gone is
 // not: replacing it loses nothing. One that cannot be read may have changed.
-bool changedSinceLoaded(const EditorDocument& doc, const std::string& path) {
+bool changedSinceLoaded(const input_file::EditorDocument& doc, const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) return errno != ENOENT;
     // One byte more than was loaded tells a longer file.
@@ -32,20 +32,20 @@ bool changedSinceLoaded(const EditorDocument& doc, const std::string& path) {
     const bool unreadable = std::ferror(f) != 0;
     std::fclose(f);
     text.resize(n);
-    return unreadable || fingerprintOf(text) != doc.loaded;
+    return unreadable || input_file::fingerprintOf(text) != doc.loaded;
 }
 
 // The records written whole beside the file and renamed over it.
-bool writeWhole(const EditorDocument& doc, const std::string& path) {
+bool writeWhole(const input_file::EditorDocument& doc, const std::string& path) {
     layout::FileReplacement file;
     if (!file.open(path)) return false;
-    writeDocument(file, doc);
+    input_file::writeDocument(file, doc);
     return file.commit();
 }
 
 }  // namespace
 
-SaveOutcome saveDocument(const EditorDocument& doc, Console& console) {
+SaveOutcome saveDocument(const input_file::EditorDocument& doc, Console& console) {
     const std::string path(doc.fileName.trimmed());
     const char* why = nullptr;
     if (!doc.editingExisting && !path.empty() && exists(path))

@@ -2,7 +2,7 @@
 // Writing the document to its file. The file is first written whole beside the
 // old one and then renamed over it, so a failed write leaves the old file as it was.
 #include "melvo/console.h"
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 
 namespace melvo {
 
@@ -14,6 +14,6 @@ enum class SaveOutcome {
     Ended,     // the console input ended at the replace question
 };
 
-SaveOutcome saveDocument(const EditorDocument& doc, Console& console);
+SaveOutcome saveDocument(const input_file::EditorDocument& doc, Console& console);
 
 }  // namespace melvo

@@ -1,11 +1,11 @@
 // The document's initial values and its reset.
 #include <gtest/gtest.h>
 
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 
 namespace {
 
-void expectInitial(const melvo::EditorDocument& d) {
+void expectInitial(const input_file::EditorDocument& d) {
     EXPECT_EQ(d.temperature, 25.0f);
     EXPECT_EQ(d.ph, 7.0f);
     EXPECT_EQ(d.correctedEh, 99.0f);
@@ -36,17 +36,17 @@ void expectInitial(const melvo::EditorDocument& d) {
     for (int k = 1; k <= 135; ++k)
         for (int j = 1; j <= 6; ++j) EXPECT_EQ(d.coefficients(j, k), 0.0f);
     const int optional[] = {17, 18, 39, 51, 81, 85, 86, 87, 90, 98, 101};
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(melvo::kOptionalKeynumbers(i), optional[i - 1]);
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(input_file::kOptionalKeynumbers(i), optional[i - 1]);
     EXPECT_TRUE(d.fileName.blank());
     EXPECT_TRUE(d.title.blank());
     EXPECT_TRUE(d.furtherSamples.empty());
     EXPECT_FALSE(d.editingExisting);
 }
 
-TEST(EditorDocument, StartsAtItsInitialValues) { expectInitial(melvo::EditorDocument{}); }
+TEST(EditorDocument, StartsAtItsInitialValues) { expectInitial(input_file::EditorDocument{}); }
 
 TEST(EditorDocument, ResetForgetsEverythingOfTheLastFile) {
-    melvo::EditorDocument d;
+    input_file::EditorDocument d;
     d.temperature = 12;
     d.concentrationUnits = 2;
     d.deletedSections(3) = 1;
@@ -63,7 +63,7 @@ TEST(EditorDocument, ResetForgetsEverythingOfTheLastFile) {
     d.enthalpyCount = 3;
     d.logKCount = 2;
     d.coefficientCount = 1;
-    melvo::reset(d);
+    input_file::reset(d);
     expectInitial(d);
 }
 

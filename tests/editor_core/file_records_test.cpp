@@ -4,8 +4,8 @@
 #include <string>
 
 #include "layout/io.h"
-#include "melvo/editor_document.h"
-#include "melvo/file_records.h"
+#include "input_file/editor_document.h"
+#include "input_file/file_records.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ std::string padded(std::string s, std::size_t width = 80) {
     return s;
 }
 
-std::string written(const melvo::EditorDocument& doc) {
+std::string written(const input_file::EditorDocument& doc) {
     layout::StringSink sink;
-    melvo::writeFileRecords(sink, doc);
+    input_file::writeFileRecords(sink, doc);
     return sink.text();
 }
 
@@ -29,7 +29,7 @@ const std::string kZeros = padded("  .00000E+00  .00000E+00  .00000E+00  .00000E
 const std::string kEnd = std::string(80, ' ');
 
 TEST(FileRecords, FreshDocumentHoldsTitleAnalysisZerosAndEnd) {
-    melvo::EditorDocument doc;
+    input_file::EditorDocument doc;
     doc.title.set(" test");
     EXPECT_EQ(written(doc),
               padded(" test") + "\n" + kFreshAnalysis + "\n" + kZeros + "\n" + kZeros + "\n" + kEnd + "\n");
@@ -41,7 +41,7 @@ TEST(FileRecords, KeynumberListsTakeSixteenToALine) {
         int lines;
     };
     for (Case c : {Case{20, 0, 2}, Case{16, 0, 1}, Case{0, 0, 0}, Case{0, 17, 2}, Case{3, 33, 4}}) {
-        melvo::EditorDocument doc;
+        input_file::EditorDocument doc;
         doc.speciesListCount = c.species;
         doc.saturationListCount = c.saturation;
         for (int k = 1; k <= c.species; ++k) doc.speciesList(k) = k;
@@ -49,9 +49,9 @@ TEST(FileRecords, KeynumberListsTakeSixteenToALine) {
         std::string text = written(doc);
         // title, analysis, two concentration records, the list lines, the end record
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5 + c.lines) << c.species << " " << c.saturation;
-        EXPECT_EQ(melvo::listLines(c.species) + melvo::listLines(c.saturation), c.lines);
+        EXPECT_EQ(input_file::listLines(c.species) + input_file::listLines(c.saturation), c.lines);
     }
-    melvo::EditorDocument doc;
+    input_file::EditorDocument doc;
     doc.speciesListCount = 20;
     for (int k = 1; k <= 20; ++k) doc.speciesList(k) = k;
     doc.saturationListCount = 1;
@@ -64,7 +64,7 @@ TEST(FileRecords, KeynumberListsTakeSixteenToALine) {
 }
 
 TEST(FileRecords, OptionRecordsInTheirOrderAndLayouts) {
-    melvo::EditorDocument doc;
+    input_file::EditorDocument doc;
     doc.concentrations(21) = 2.0f;  // BA, keynumber 90
     doc.concentrations(19) = 1.5f;  // H2CO3, keynumber 86
     doc.concentrations(13) = 0.0f;  // H2S(AQ) not given: no record
@@ -91,7 +91,7 @@ TEST(FileRecords, OptionRecordsInTheirOrderAndLayouts) {
 }
 
 TEST(FileRecords, ListRestartedFromZeroSavesOnlyItsNewEntry) {
-    melvo::EditorDocument doc;
+    input_file::EditorDocument doc;
     for (int k = 1; k <= 5; ++k) doc.speciesList(k) = 50 + k;  // old entries beyond the count
     doc.speciesListCount = 1;
     doc.speciesList(1) = 7;

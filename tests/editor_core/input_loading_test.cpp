@@ -5,8 +5,8 @@
 #include <string>
 
 #include "layout/io.h"
-#include "melvo/editor_document.h"
-#include "melvo/file_records.h"
+#include "input_file/editor_document.h"
+#include "input_file/file_records.h"
 #include "melvo/input_loading.h"
 #include "tests/common/blank_lines.h"
 
@@ -26,7 +26,7 @@ const std::string kHead = padded(" SAMPLE ONE") + "\n" +
 const std::string kEnd = std::string(80, ' ') + "\n";
 
 struct Loaded {
-    melvo::EditorDocument doc;
+    input_file::EditorDocument doc;
     LoadStatus status;
 };
 
@@ -59,7 +59,7 @@ TEST(LoadRecords, ReadsTheFixedRecords) {
 }
 
 TEST(LoadRecords, WrittenFileLoadsAndRewritesTheSameRecords) {
-    melvo::EditorDocument doc;
+    input_file::EditorDocument doc;
     doc.title.set(" ROUND TRIP");
     doc.temperature = 18.25f;
     doc.concentrationUnits = 4;
@@ -87,11 +87,11 @@ TEST(LoadRecords, WrittenFileLoadsAndRewritesTheSameRecords) {
     for (int j = 1; j <= 6; ++j) doc.coefficients(j, 1) = static_cast<float>(j) * 0.5f;
 
     layout::StringSink first;
-    melvo::writeFileRecords(first, doc);
+    input_file::writeFileRecords(first, doc);
     Loaded l = load(first.text());
     EXPECT_EQ(l.status, LoadStatus::Complete);
     layout::StringSink second;
-    melvo::writeFileRecords(second, l.doc);
+    input_file::writeFileRecords(second, l.doc);
     EXPECT_EQ(second.text(), first.text());
     EXPECT_EQ(l.doc.speciesList(18), 97);
     EXPECT_EQ(l.doc.enthalpyCount, 2);
@@ -126,7 +126,7 @@ TEST(LoadRecords, EveryPairOfARecordCounts) {
     ASSERT_EQ(l.doc.logKCount, 3);
     EXPECT_EQ(l.doc.logKReactions(3), 7);
     layout::StringSink saved;
-    melvo::writeFileRecords(saved, l.doc);
+    input_file::writeFileRecords(saved, l.doc);
     EXPECT_NE(saved.text().find(pair("DELH", 12, ".40000E+01") + pair("DELH", 13, "-.20000E+01")), std::string::npos);
     EXPECT_NE(saved.text().find(pair("CONC", 101, ".40000E+01")), std::string::npos);
 }
@@ -186,7 +186,7 @@ TEST(LoadFileText, OtherBlankCharactersCountAsBlanks) {
     for (const std::string& line : support::kLinesOfOtherBlanks) {
         SCOPED_TRACE(line.size());
         const std::string further = line + "\n" + line + "\n" + second + kEnd + line + "\n" + line;
-        melvo::EditorDocument doc;
+        input_file::EditorDocument doc;
         const melvo::FileLoad load = melvo::loadFileText(doc, kHead + pair("DELH", 2, ".10000E+01") + line + "\n" + further);
         EXPECT_EQ(load.status, LoadStatus::Complete);
         EXPECT_EQ(load.samples, 2);
@@ -248,7 +248,7 @@ TEST(LoadRecords, KeynumberListsAreReadInListForm) {
         EXPECT_EQ(l.doc.saturationList(3), 30);
         EXPECT_EQ(l.doc.enthalpyCount, 1);  // the records after the lists are read as option records
         layout::StringSink saved;
-        melvo::writeFileRecords(saved, l.doc);
+        input_file::writeFileRecords(saved, l.doc);
         EXPECT_NE(saved.text().find("\n" + own + pair("DELH", 4, ".10000E+01")), std::string::npos);
     }
 
@@ -277,7 +277,7 @@ TEST(LoadRecords, AKeynumberTooWideForTheListFieldIsPassedOver) {
     EXPECT_EQ(l.doc.saturationList(3), -999);
 
     layout::StringSink saved;
-    melvo::writeFileRecords(saved, l.doc);
+    input_file::writeFileRecords(saved, l.doc);
     EXPECT_NE(saved.text().find("\n 9999   20 -999\n"), std::string::npos) << saved.text();
     Loaded again = load(saved.text());
     EXPECT_EQ(again.status, LoadStatus::Complete);

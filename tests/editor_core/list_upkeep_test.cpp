@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 #include "melvo/responses.h"
 
 namespace {
 
-using melvo::EditorDocument;
+using input_file::EditorDocument;
 
 struct FindCase {
     std::vector<std::int32_t> entries;

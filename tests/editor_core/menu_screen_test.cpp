@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "layout/io.h"
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 #include "melvo/menu_screen.h"
 #include "melvo/menus.h"
 #include "tests/common/program_run.h"
@@ -49,7 +49,7 @@ TEST(MenuScreen, ShowWritesTwoEmptyLinesAndTwentyThreePaddedLines) {
 }
 
 struct MasterRun {
-    melvo::EditorDocument doc;
+    input_file::EditorDocument doc;
     int next = -1;  // the choice, as the menu protocol numbers it
     layout::StringSink out;
     std::vector<std::string> shown;

@@ -6,8 +6,8 @@
 #include "format/input_format.h"
 #include "layout/io.h"
 #include "layout/layout.h"
-#include "melvo/editor_document.h"
-#include "melvo/file_records.h"
+#include "input_file/editor_document.h"
+#include "input_file/file_records.h"
 #include "tests/editor_core/melvo_run.h"
 
 namespace {
@@ -15,8 +15,8 @@ namespace {
 using namespace editor_test;
 using layout::ReadResult;
 
-melvo::EditorDocument richDocument() {
-    melvo::EditorDocument doc;
+input_file::EditorDocument richDocument() {
+    input_file::EditorDocument doc;
     doc.title.set(" MODEL READS THIS");
     doc.temperature = 18.5f;
     doc.ph = 6.75f;
@@ -54,9 +54,9 @@ melvo::EditorDocument richDocument() {
 bool near(double a, float b) { return std::fabs(a - b) <= 5e-6 * std::max(1.0, std::fabs(static_cast<double>(b))); }
 
 TEST(ModelReading, EveryRecordReadsWithTheModelsLayouts) {
-    const melvo::EditorDocument doc = richDocument();
+    const input_file::EditorDocument doc = richDocument();
     layout::StringSink sink;
-    melvo::writeFileRecords(sink, doc);
+    input_file::writeFileRecords(sink, doc);
     layout::StringSource file(sink.text());
 
     static const layout::Layout kTitle(input_format::kTitleRecord);

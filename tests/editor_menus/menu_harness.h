@@ -10,7 +10,7 @@
 
 #include "layout/io.h"
 #include "melvo/console.h"
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 #include "melvo/menu_screen.h"
 #include "melvo/menus.h"
 #include "tests/common/program_run.h"
@@ -23,32 +23,32 @@ namespace menus_test {
 class Menu {
 public:
     template <class Step>
-    Menu(Step (*menu)(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&))  // NOLINT: any menu converts
-        : call_([menu](melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int) {
+    Menu(Step (*menu)(input_file::EditorDocument&, melvo::MenuScreen&, melvo::Console&))  // NOLINT: any menu converts
+        : call_([menu](input_file::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int) {
               return static_cast<int>(menu(d, s, c));
           }) {}
-    Menu(melvo::NextStep (*menu)(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&,  // NOLINT
+    Menu(melvo::NextStep (*menu)(input_file::EditorDocument&, melvo::MenuScreen&, melvo::Console&,  // NOLINT
                                  melvo::RestrictionList))
-        : call_([menu](melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) {
+        : call_([menu](input_file::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) {
               return static_cast<int>(
                   menu(d, s, c, mode == 0 ? melvo::RestrictionList::Species : melvo::RestrictionList::Saturation));
           }) {}
-    Menu(melvo::NextStep (*menu)(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&,  // NOLINT
+    Menu(melvo::NextStep (*menu)(input_file::EditorDocument&, melvo::MenuScreen&, melvo::Console&,  // NOLINT
                                  melvo::AlterationTable))
-        : call_([menu](melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) {
+        : call_([menu](input_file::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) {
               return static_cast<int>(
                   menu(d, s, c, mode == 0 ? melvo::AlterationTable::Enthalpies : melvo::AlterationTable::LogKValues));
           }) {}
-    int operator()(melvo::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) const {
+    int operator()(input_file::EditorDocument& d, melvo::MenuScreen& s, melvo::Console& c, int mode) const {
         return call_(d, s, c, mode);
     }
 
 private:
-    std::function<int(melvo::EditorDocument&, melvo::MenuScreen&, melvo::Console&, int)> call_;
+    std::function<int(input_file::EditorDocument&, melvo::MenuScreen&, melvo::Console&, int)> call_;
 };
 
 struct MenuRun {
-    melvo::EditorDocument doc;
+    input_file::EditorDocument doc;
     melvo::MenuScreen screen;
     std::string output;
     bool ended = false;

@@ -82,7 +82,7 @@ TEST(OptionsMenu, SectionIndicesToggleEachNamedSection) {
 
 TEST(OptionsMenu, OutOfRangeIndicesTouchNothingElse) {
     MenuRun m;
-    melvo::EditorDocument before;
+    input_file::EditorDocument before;
     m.run(melvo::optionsMenu, "21\n-1000000,5,99,1000000\n");
     EXPECT_EQ(m.next, 2);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.doc.deletedSections(i), 0);

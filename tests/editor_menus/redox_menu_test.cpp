@@ -99,11 +99,11 @@ TEST(RedoxMenu, PotentialsOutsideTheWindowAreQuestioned) {
     struct Case {
         int response;
         std::string prompt;
-        float melvo::EditorDocument::*field;
+        float input_file::EditorDocument::*field;
     };
-    const Case items[] = {{51, "  EH=??  VOLTS", &melvo::EditorDocument::correctedEh},
-                          {52, "  CALOMEL-REFERENCED EH=??  VOLTS", &melvo::EditorDocument::uncorrectedEh},
-                          {53, "  ZOBELL'S EMF=??  VOLTS", &melvo::EditorDocument::zobellEmf}};
+    const Case items[] = {{51, "  EH=??  VOLTS", &input_file::EditorDocument::correctedEh},
+                          {52, "  CALOMEL-REFERENCED EH=??  VOLTS", &input_file::EditorDocument::uncorrectedEh},
+                          {53, "  ZOBELL'S EMF=??  VOLTS", &input_file::EditorDocument::zobellEmf}};
     for (const Case& item : items) {
         const std::string& p = item.prompt;
         const EntryCase cases[] = {

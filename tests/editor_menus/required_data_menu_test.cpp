@@ -101,7 +101,7 @@ struct CheckCase {
     Lines after;  // console lines after the screen
 };
 
-void runChecks(int response, const CheckCase* cases, std::size_t n, float melvo::EditorDocument::*field) {
+void runChecks(int response, const CheckCase* cases, std::size_t n, float input_file::EditorDocument::*field) {
     for (std::size_t i = 0; i < n; ++i) {
         const CheckCase& c = cases[i];
         SCOPED_TRACE(c.script);
@@ -121,7 +121,7 @@ TEST(RequiredDataMenu, DensityBelowOneBecomesOneAndAboveOnePointOneIsQuestioned)
         {"1.2\nY\n", 1.2f, {p, "  DO YOU MEAN DENSITY TO BE 1.2000 ?  (Y/N)"}},
         {"1.2\nN\n1.05\n", 1.05f, {p, "  DO YOU MEAN DENSITY TO BE 1.2000 ?  (Y/N)", p}},
     };
-    runChecks(410, cases, std::size(cases), &melvo::EditorDocument::density);
+    runChecks(410, cases, std::size(cases), &input_file::EditorDocument::density);
 }
 
 TEST(RequiredDataMenu, TemperatureOutsideFourToFiftyIsQuestioned) {
@@ -133,7 +133,7 @@ TEST(RequiredDataMenu, TemperatureOutsideFourToFiftyIsQuestioned) {
         {"50.1\n\n", 50.1f, {p, "  DO YOU MEAN TEMPERATURE TO BE 50.100 ?  (Y/N)"}},
         {"50.1\nN\n20\n", 20.0f, {p, "  DO YOU MEAN TEMPERATURE TO BE 50.100 ?  (Y/N)", p}},
     };
-    runChecks(420, cases, std::size(cases), &melvo::EditorDocument::temperature);
+    runChecks(420, cases, std::size(cases), &input_file::EditorDocument::temperature);
 }
 
 TEST(RequiredDataMenu, PhOutsideThreeToTenIsQuestionedAndOnlyCapitalNAsksAgain) {
@@ -146,7 +146,7 @@ TEST(RequiredDataMenu, PhOutsideThreeToTenIsQuestionedAndOnlyCapitalNAsksAgain) 
         {"2.99\nY\n", 2.99f, {p, q}},
         {"2.99\nN\n11\nN\n8.1\n", 8.1f, {p, q, p, "  DO YOU MEAN PH TO BE 11.000 ?  (Y/N)", p}},
     };
-    runChecks(430, cases, std::size(cases), &melvo::EditorDocument::ph);
+    runChecks(430, cases, std::size(cases), &input_file::EditorDocument::ph);
 }
 
 TEST(RequiredDataMenu, UnlistedItemsAndUnreadableValuesShowTheErrorOnLineFour) {

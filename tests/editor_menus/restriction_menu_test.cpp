@@ -18,7 +18,7 @@ std::string keyRow(int first, int last) {
     return row + std::string(78 - row.size(), ' ');
 }
 
-std::vector<int> speciesKeys(const melvo::EditorDocument& doc) {
+std::vector<int> speciesKeys(const input_file::EditorDocument& doc) {
     std::vector<int> keys;
     for (int i = 1; i <= doc.speciesListCount; ++i) keys.push_back(doc.speciesList(i));
     return keys;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/io.h"
-#include "melvo/file_records.h"
+#include "input_file/file_records.h"
 #include "melvo/input_loading.h"
 #include "melvo/menus.h"
 #include "tests/editor_menus/menu_harness.h"
@@ -63,7 +63,7 @@ void fill(MenuRun& m) {
     }
 }
 
-std::vector<std::string> screenOf(Menu menu, const melvo::EditorDocument& doc, int mode) {
+std::vector<std::string> screenOf(Menu menu, const input_file::EditorDocument& doc, int mode) {
     MenuRun m;
     m.doc = doc;
     m.mode = mode;
@@ -82,8 +82,8 @@ TEST(RoundTrip, EveryMenuShowsTheSameValuesAfterSavingAndLoading) {
     EXPECT_EQ(original.doc.convergenceAltered, 1);
 
     layout::StringSink file;
-    melvo::writeFileRecords(file, original.doc);
-    melvo::EditorDocument loaded;
+    input_file::writeFileRecords(file, original.doc);
+    input_file::EditorDocument loaded;
     layout::StringSource source(file.text());
     EXPECT_EQ(melvo::loadRecords(loaded, source), melvo::LoadStatus::Complete);
 
@@ -113,7 +113,7 @@ TEST(RoundTrip, EveryMenuShowsTheSameValuesAfterSavingAndLoading) {
     }
     // And the loaded document writes the same records again.
     layout::StringSink again;
-    melvo::writeFileRecords(again, loaded);
+    input_file::writeFileRecords(again, loaded);
     EXPECT_EQ(again.text(), file.text());
 }
 

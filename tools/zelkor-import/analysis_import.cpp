@@ -8,8 +8,8 @@
 #include "format/pe_source.h"
 #include "format/sentinels.h"
 #include "layout/io.h"
-#include "melvo/editor_document.h"
-#include "melvo/file_records.h"
+#include "input_file/editor_document.h"
+#include "input_file/file_records.h"
 #include "zelkor/api/sheet_cells.h"
 #include "zelkor/api/sheet_headers.h"
 #include "tools/zelkor-import/csv_reader.h"
@@ -62,7 +62,7 @@ public:
               const std::function<void(const std::string&)>& note, ImportCounts& counts)
         : columns_(columns), options_(options), note_(note), counts_(counts) {}
 
-    bool read(const CsvRow& row, int rowNumber, melvo::EditorDocument& doc, std::string& error);
+    bool read(const CsvRow& row, int rowNumber, input_file::EditorDocument& doc, std::string& error);
 
 private:
     // The column of a field, or -1.
@@ -82,10 +82,10 @@ private:
     // A coded choice from the row's cell, else the option; empty when neither gives one.
     bool choice(Field field, std::optional<int> option, std::optional<int>& chosen);
     bool code(Field field, std::optional<int> option, std::optional<int> fallback, std::int32_t& value);
-    bool peSource(melvo::EditorDocument& doc);
-    bool title(melvo::EditorDocument& doc);
+    bool peSource(input_file::EditorDocument& doc);
+    bool title(input_file::EditorDocument& doc);
     bool unitsAgree(std::int32_t units, bool fromCell);
-    bool constituent(int k, int units, melvo::EditorDocument& doc);
+    bool constituent(int k, int units, input_file::EditorDocument& doc);
 
     const std::vector<Column>& columns_;
     const ImportOptions& options_;
@@ -137,7 +137,7 @@ bool RowReader::code(Field field, std::optional<int> option, std::optional<int> 
     return true;
 }
 
-bool RowReader::title(melvo::EditorDocument& doc) {
+bool RowReader::title(input_file::EditorDocument& doc) {
     const int j = find(Field::Title);
     const std::string_view text = cell(j);
     if (text.empty()) return fail(j, fieldName(Field::Title), "no value");
@@ -175,7 +175,7 @@ bool RowReader::unitsAgree(std::int32_t units, bool fromCell) {
     return true;
 }
 
-bool RowReader::constituent(int k, int units, melvo::EditorDocument& doc) {
+bool RowReader::constituent(int k, int units, input_file::EditorDocument& doc) {
     const int j = find(Field::Constituent, k);
     const std::string_view text = cell(j);
     if (text.empty()) return true;  // not analysed
@@ -197,7 +197,7 @@ bool RowReader::constituent(int k, int units, melvo::EditorDocument& doc) {
     return true;
 }
 
-bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& doc, std::string& error) {
+bool RowReader::read(const CsvRow& row, int rowNumber, input_file::EditorDocument& doc, std::string& error) {
     cells_ = &row.cells;
     error_ = &error;
     row_ = rowNumber;
@@ -212,16 +212,16 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
             return false;
         }
 
-    melvo::reset(doc);
+    input_file::reset(doc);
     if (!title(doc)) return false;
 
     constexpr auto kLow3 = float(input_format::kF73Low), kHigh3 = float(input_format::kF73High);
     constexpr auto kLow4 = float(input_format::kF74Low), kHigh4 = float(input_format::kF74High);
     if (!number(Field::Temperature, 25.0f, kLow3, kHigh3, doc.temperature)) return false;
     if (!number(Field::Ph, std::nullopt, kLow3, kHigh3, doc.ph)) return false;
-    if (!number(Field::Eh, melvo::kEhNotGiven, kLow3, kHigh3, doc.correctedEh)) return false;
-    if (!number(Field::EhCalomel, melvo::kEhNotGiven, kLow3, kHigh3, doc.uncorrectedEh)) return false;
-    if (!number(Field::Zobell, melvo::kEhNotGiven, kLow3, kHigh3, doc.zobellEmf)) return false;
+    if (!number(Field::Eh, input_file::kEhNotGiven, kLow3, kHigh3, doc.correctedEh)) return false;
+    if (!number(Field::EhCalomel, input_file::kEhNotGiven, kLow3, kHigh3, doc.uncorrectedEh)) return false;
+    if (!number(Field::Zobell, input_file::kEhNotGiven, kLow3, kHigh3, doc.zobellEmf)) return false;
     if (!number(Field::Density, 1.0f, kLow4, kHigh4, doc.density)) return false;
     if (!(doc.density > 0.0f)) return fail(find(Field::Density), "", "a density must be above 0");
     if (doc.density < 1.0f) {
@@ -252,7 +252,7 @@ bool RowReader::read(const CsvRow& row, int rowNumber, melvo::EditorDocument& do
     return peSource(doc);
 }
 
-bool RowReader::peSource(melvo::EditorDocument& doc) {
+bool RowReader::peSource(input_file::EditorDocument& doc) {
     std::optional<int> chosen;
     if (!choice(Field::PeSource, options_.peSource, chosen)) return false;
     const bool ehGiven =
@@ -388,14 +388,14 @@ bool importAnalyses(std::streambuf& csv, layout::Sink& out, const ImportOptions&
     std::vector<Column> columns;
     if (!readColumns(row, options, note, columns, error)) return false;
 
-    melvo::EditorDocument doc;  // reset for every row
+    input_file::EditorDocument doc;  // reset for every row
     RowReader rows(columns, options, note, counts);
     for (int r = 2; (status = reader.next(row, error)) == CsvReader::Status::Row; ++r) {
         bool blank = true;
         for (const std::string& c : row.cells) blank = blank && trimmedCell(c).empty();
         if (blank) continue;  // empty lines, often at the end of a spreadsheet export
         if (!rows.read(row, r, doc, error)) return false;
-        melvo::writeFileRecords(out, doc);
+        input_file::writeFileRecords(out, doc);
         ++counts.samples;
     }
     if (status == CsvReader::Status::Error) return false;

@@ -10,8 +10,8 @@
 #include "format/pe_source.h"
 #include "format/sentinels.h"
 #include "layout/io.h"
-#include "melvo/editor_document.h"
-#include "melvo/file_records.h"
+#include "input_file/editor_document.h"
+#include "input_file/file_records.h"
 #include "zelkor/input/option_records.h"
 #include "zelkor/input/sample_input.h"
 #include "zelkor/thermo/equilibrium_constants.h"
@@ -127,8 +127,8 @@ CheckedWater checkWater(const Water& w) {
 
 std::string waterRecords(const CheckedWater& c) {
     const Water& w = *c.water;
-    melvo::EditorDocument doc;
-    melvo::reset(doc);
+    input_file::EditorDocument doc;
+    input_file::reset(doc);
     doc.title.set(w.title);
     doc.temperature = static_cast<float>(w.temperature);
     doc.ph = static_cast<float>(*w.ph);
@@ -174,7 +174,7 @@ std::string waterRecords(const CheckedWater& c) {
         for (int j = 1; j <= 6; ++j) doc.coefficients(j, k) = static_cast<float>(o.expressions[i].second[j - 1]);
     }
     layout::StringSink out;
-    melvo::writeFileRecords(out, doc);
+    input_file::writeFileRecords(out, doc);
     return out.text();
 }
 

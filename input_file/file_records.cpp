@@ -1,4 +1,4 @@
-#include "melvo/file_records.h"
+#include "input_file/file_records.h"
 
 #include <algorithm>
 #include <tuple>
@@ -6,7 +6,7 @@
 #include "format/input_format.h"
 #include "layout/layout.h"
 
-namespace melvo {
+namespace input_file {
 
 namespace {
 
@@ -99,4 +99,4 @@ void writeDocument(layout::Sink& out, const EditorDocument& doc) {
     out.put(doc.furtherSamples, false);
 }
 
-}  // namespace melvo
+}  // namespace input_file

@@ -1,11 +1,11 @@
 #pragma once
-// The records of the input file as the editor writes them, in file order. The
-// display and the save both write through here, so the screen shows exactly
-// what the file will hold.
+// The records of the input file in file order, the one writer of them: the
+// editor's display and save, the import and the library all write through
+// here, so the screen shows exactly what the file will hold.
 #include "layout/io.h"
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 
-namespace melvo {
+namespace input_file {
 
 enum class RecordKind {
     Title,
@@ -36,4 +36,4 @@ void writeFileRecords(layout::Sink& out, const EditorDocument& doc);
 // The whole file: the records, then the further samples as they were loaded.
 void writeDocument(layout::Sink& out, const EditorDocument& doc);
 
-}  // namespace melvo
+}  // namespace input_file

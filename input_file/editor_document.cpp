@@ -1,8 +1,8 @@
-#include "melvo/editor_document.h"
+#include "input_file/editor_document.h"
 
 #include <functional>
 
-namespace melvo {
+namespace input_file {
 
 EditorDocument::EditorDocument() { reset(*this); }
 
@@ -90,4 +90,4 @@ void setParameters(EditorDocument& doc, const input_format::ParameterRecord<floa
     doc.saturationListCount = p.mineralCount;
 }
 
-}  // namespace melvo
+}  // namespace input_file

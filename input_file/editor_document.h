@@ -1,7 +1,8 @@
 #pragma once
-// The editor's one in-memory input file: what the save writes. The sample
-// being edited field by field, and the samples after it as they were loaded.
-// The menus' hand-over (menus.h), the screen and the loader's work keep apart.
+// One in-memory input file: what the editor edits and saves, and what the
+// import and the library fill to write a sample. The sample field by field,
+// and the samples after it as they were loaded. The editor's menus' hand-over
+// (melvo/menus.h), the screen and the loader's work keep apart.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -13,7 +14,7 @@
 #include "format/parameter_record.h"
 #include "format/sentinels.h"
 
-namespace melvo {
+namespace input_file {
 
 using layout::Keyed;
 using layout::Keyed2;
@@ -110,4 +111,4 @@ EditorDocument::Fingerprint fingerprintOf(std::string_view text);
 input_format::ParameterRecord<float> parameterRecord(const EditorDocument& doc);
 void setParameters(EditorDocument& doc, const input_format::ParameterRecord<float>& p);
 
-}  // namespace melvo
+}  // namespace input_file
