@@ -153,10 +153,16 @@ void bindReactions(py::module_& m) {
                     database = speciate["database"];
                     PyDict_DelItemString(speciate.ptr(), "database");
                 }
+                std::string balance;  // speciate's charge_balance=, for every row
+                if (speciate.contains("charge_balance")) {
+                    balance = py::str(speciate["charge_balance"]).cast<std::string>();
+                    PyDict_DelItemString(speciate.ptr(), "charge_balance");
+                }
                 const api::Database db = databaseOr(database);
                 SheetWaters sheetRows = sheetWaters(data, speciate, sheet, db);
                 passed = std::move(sheetRows.passed);
-                for (const api::Water& w : sheetRows.waters) waters.push_back(computeOne(db, w));
+                for (const api::Water& w : sheetRows.waters)
+                    waters.push_back(balance.empty() ? computeOne(db, w) : computeBalanced(db, w, balance));
             } else {
                 for (const py::handle r : data) waters.push_back(r.cast<api::Result>());
             }

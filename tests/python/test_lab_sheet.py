@@ -9,6 +9,7 @@ import tempfile
 import unittest
 
 import zelkor
+from test_zelkor import SEAWATER
 
 try:
     import pandas as pd
@@ -110,6 +111,12 @@ class SheetAsTheProgramsReadIt(unittest.TestCase):
             self.assertAlmostEqual(row["SI CALCITE"], 0, delta=1e-3)
             self.assertNotEqual(row["moles CALCITE"], 0)
             self.assertEqual(row["title"], water["title"])
+        # speciate's keywords still fill in for every row: the frame is that of the Results speciate gives.
+        waters = [SEAWATER, dict(SEAWATER, title="WARM", temperature=30)]
+        expected = zelkor.equilibrate_frame([zelkor.speciate(charge_balance="Na", **w) for w in waters],
+                                            minerals={"CALCITE": 0})
+        got = zelkor.equilibrate_frame(pd.DataFrame(waters), minerals={"CALCITE": 0}, charge_balance="Na")
+        pd.testing.assert_frame_equal(got, expected)
 
     def test_what_the_import_refuses_is_a_value_error(self):
         cases = [
