@@ -61,11 +61,11 @@ TEST_F(ReactionRun, TheReportThenTheReactedWater) {
 }
 
 TEST_F(ReactionRun, BadPhasesAreACommandLineError) {
-    for (const char* spec : {"UNOBTAIN=0", "CALCITE=x", "CO2", "HALLOYST=0"}) {
-        const support::ProgramRun r = zelkor({"-q", "--equilibrate", spec, "-o", "x.txt", "SEAWATER.IN"});
-        EXPECT_EQ(r.status, zelkor::kExitBadCommandLine) << spec;
-        EXPECT_NE(r.err.find("--equilibrate"), std::string::npos) << spec << ": " << r.err;
-        EXPECT_FALSE(fs::exists(dir.path / "x.txt")) << spec;
+    for (const char* phases : {"UNOBTAIN=0", "CALCITE=x", "CO2", "HALLOYST=0"}) {
+        const support::ProgramRun r = zelkor({"-q", "--equilibrate", phases, "-o", "x.txt", "SEAWATER.IN"});
+        EXPECT_EQ(r.status, zelkor::kExitBadCommandLine) << phases;
+        EXPECT_NE(r.err.find("--equilibrate"), std::string::npos) << phases << ": " << r.err;
+        EXPECT_FALSE(fs::exists(dir.path / "x.txt")) << phases;
     }
 }
 

@@ -42,8 +42,8 @@ const char* notComputed(core::ReactionReason why) {
 
 }  // namespace
 
-std::string readReactionRequest(const core::ThermoData& db, std::string_view spec, ReactionRequest& out) {
-    std::string_view rest = spec;
+std::string readReactionRequest(const core::ThermoData& db, std::string_view text, ReactionRequest& out) {
+    std::string_view rest = text;
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
         const std::string_view item = trimmed(rest.substr(0, comma));

@@ -19,7 +19,7 @@ struct ReactionRequest {
 // Reads "CALCITE=0,CO2=-3.5" (a mineral of the saturation indices at a
 // target SI, 0 when no value is given; CO2 or O2 at a log partial pressure)
 // against the database. Returns why it cannot be read, or empty.
-std::string readReactionRequest(const core::ThermoData& db, std::string_view spec, ReactionRequest& out);
+std::string readReactionRequest(const core::ThermoData& db, std::string_view text, ReactionRequest& out);
 
 // The reaction block and the reacted water's report, for the converged
 // sample in s (its report already written).
