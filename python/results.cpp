@@ -1,11 +1,13 @@
 // Results of the library as Python objects, dicts and pandas frames.
 #include "python/results.h"
 
+#include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -177,39 +179,64 @@ py::dict frameRow(const api::Result& r) {
     return row;
 }
 
-py::object frame(const py::list& rows, const char* what, const py::object& columns) {
+py::object frame(const py::object& data, const char* what, const py::object& columns) {
     py::object pandas;
     try {
         pandas = py::module_::import("pandas");
     } catch (const py::error_already_set&) {
         throw py::import_error(std::string(what) + " needs pandas, which is not installed");
     }
-    return pandas.attr("DataFrame")(rows, "columns"_a = columns);
+    return pandas.attr("DataFrame")(data, "columns"_a = columns);
 }
 
 void ResultRows::add(const api::Result& r) {
-    rows_.append(frameRow(r));
-    for (const auto& x : r.saturation) minerals_.emplace(x.keynumber, x.name);
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    titles_.append(text(r.title));
+    statuses_.append(py::str(std::string(api::statusName(r.status))));
+    messages_.append(text(r.message));
+    iterations_.push_back(r.iterations);
+    description_.resize(std::size(kDescription));
+    for (std::size_t i = 0; i < std::size(kDescription); ++i) {
+        const DescriptionField& f = kDescription[i];
+        std::optional<double> v;
+        if (r.description) v = f.value ? (*r.description).*f.value : (*r.description).*f.maybe;
+        description_[i].push_back(v.value_or(kNone));
+    }
+    for (const auto& x : r.saturation) {
+        Mineral& m = minerals_[x.keynumber];
+        if (m.name.empty()) m.name = x.name;
+        m.si.resize(count_, kNone);
+        m.si.push_back(x.si.value_or(kNone));
+    }
+    ++count_;
 }
 
 py::object ResultRows::frame(const char* what) const {
-    // The dtypes of the fixed columns by their values in a row: texts stay
-    // objects, whole numbers int64, values (or None) float64.
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const auto floats = [&](std::vector<double> v) {
+        v.resize(count_, kNone);
+        return py::array_t<double>(static_cast<py::ssize_t>(v.size()), v.data());
+    };
+    // The fixed columns in the order of a row; texts stay objects, whole
+    // numbers int64, values (or None) float64.
+    // Texts as object arrays, so that a frame of no rows keeps their dtype too.
+    const py::object array = py::module_::import("numpy").attr("array");
+    const auto texts = [&](const py::list& v) { return array(v, "dtype"_a = "object"); };
+    py::dict data;
+    data["title"] = texts(titles_);
+    data["status"] = texts(statuses_);
+    data["message"] = texts(messages_);
+    data["iterations"] = py::array_t<std::int64_t>(static_cast<py::ssize_t>(iterations_.size()), iterations_.data());
+    for (std::size_t i = 0; i < std::size(kDescription); ++i)
+        data[kDescription[i].name] = floats(i < description_.size() ? description_[i] : std::vector<double>{});
     py::list columns;
-    py::dict dtypes;
-    for (const auto& [name, value] : frameRow(api::Result{})) {
-        columns.append(name);
-        if (py::isinstance<py::int_>(value))
-            dtypes[name] = "int64";
-        else if (!py::isinstance<py::str>(value))
-            dtypes[name] = "float64";
-    }
-    for (const auto& [keynumber, name] : minerals_) {
-        const py::str column = text(kSaturationColumn + name);
+    for (const auto& [name, value] : frameRow(api::Result{})) columns.append(name);
+    for (const auto& [keynumber, m] : minerals_) {
+        const py::str column = text(kSaturationColumn + m.name);
         columns.append(column);
-        dtypes[column] = "float64";
+        data[column] = floats(m.si);
     }
-    return zelkor_python::frame(rows_, what, columns).attr("astype")(dtypes);
+    return zelkor_python::frame(data, what, columns);
 }
 
 void bindResults(py::module_& m) {

@@ -2,9 +2,11 @@
 // Results of the library as Python objects, dicts and pandas frames.
 #include <pybind11/pybind11.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "zelkor/api.h"
 
@@ -26,9 +28,9 @@ void bindResults(py::module_& m);
 // saturation index.
 py::dict frameRow(const api::Result& r);
 
-// A pandas DataFrame of rows (dicts), with those columns when given; ImportError
-// naming what needs it when pandas is missing.
-py::object frame(const py::list& rows, const char* what, const py::object& columns = py::none());
+// A pandas DataFrame of data (rows as dicts, or columns by name), with those
+// columns when given; ImportError naming what needs it when pandas is missing.
+py::object frame(const py::object& data, const char* what, const py::object& columns = py::none());
 
 // The rows of speciate_frame and results_frame, made into a frame whose
 // column order and dtypes do not depend on the order of the rows or on
@@ -40,8 +42,17 @@ public:
     py::object frame(const char* what) const;
 
 private:
-    py::list rows_;
-    std::map<int, std::string> minerals_;  // keynumber, name
+    // Column by column, each value converted once: building the frame from
+    // rows of dicts costs more than computing them.
+    struct Mineral {
+        std::string name;
+        std::vector<double> si;  // NaN where a row has none
+    };
+    std::size_t count_ = 0;
+    py::list titles_, statuses_, messages_;
+    std::vector<std::int64_t> iterations_;
+    std::vector<std::vector<double>> description_;  // by kDescription, NaN for None
+    std::map<int, Mineral> minerals_;               // by keynumber
 };
 
 }  // namespace zelkor_python
