@@ -1,6 +1,9 @@
 #include "zelkor/core/activity.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "zelkor/core/f32.h"
 #include "zelkor/core/iteration.h"
@@ -33,6 +36,9 @@ double debyeHueckelWithSize(double A, double B, double s, int z, double size) {
     const double z2 = static_cast<double>(z * z);
     return -A * z2 * s / (1 + B * size * s);
 }
+
+// No species has this charge: marks an empty memo slot.
+constexpr int kNoCharge = std::numeric_limits<int>::min();
 
 }  // namespace
 
@@ -70,17 +76,40 @@ void activityCoefficients(const Inputs& in, Speciation& sp) {
     }
     sp.GAMMA(species::CL) = sp.GAMMA(species::K);
 
+    // The coefficient depends only on the charge and the ion size (the size
+    // only with it), so each distinct pair is computed once: a direct-mapped
+    // memo, a collision computed again the same way.
+    const bool davies = in.w.IDAVES == ActivityEquation::Davies;
+    struct Memo {
+        int z;
+        double size;
+        double gamma;
+    };
+    constexpr unsigned kSlots = 64;
+    Memo memo[kSlots];
+    for (Memo& m : memo) m.z = kNoCharge;
     for (int i = species::HCO3 + 1; i <= kSpecies; ++i) {  // every species after the seven major ions
         const int z = in.db.Z(i);
+        const double size = (z == 0 || davies) ? 0.0 : in.db.DHA(i);
+        std::uint64_t bits;
+        std::memcpy(&bits, &size, sizeof bits);
+        const unsigned slot =
+            static_cast<unsigned>((bits >> 44) ^ (bits >> 50) ^ static_cast<std::uint64_t>(z) * 7u) % kSlots;
+        Memo& m = memo[slot];
+        if (m.z == z && std::memcmp(&m.size, &size, sizeof size) == 0) {
+            sp.GAMMA(i) = m.gamma;
+            continue;
+        }
         double L;
         if (z == 0) {
             L = f32(0.1) * mu;
-        } else if (in.w.IDAVES == ActivityEquation::Davies) {
+        } else if (davies) {
             L = -A * static_cast<double>(z * z) * (sq / (1 + sq) - f32(0.3) * mu);
         } else {
-            L = debyeHueckelWithSize(A, B, sq, z, in.db.DHA(i));
+            L = debyeHueckelWithSize(A, B, sq, z, size);
         }
-        sp.GAMMA(i) = std::pow(10.0, L);
+        m = {z, size, std::pow(10.0, L)};
+        sp.GAMMA(i) = m.gamma;
     }
 
     // Bicarbonate and carbonate keep the ion-size form also under Davies.
