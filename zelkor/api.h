@@ -231,7 +231,7 @@ struct Result {
 Result speciate(const Database& db, const Water& water);
 
 // The same values without the report and console text (left empty), for
-// computations that only want the numbers.
+// computations that only want the numbers: such a result cannot be reacted.
 Result speciateValues(const Database& db, const Water& water);
 
 // The samples of an input file one at a time, in input order, as one run

@@ -131,7 +131,8 @@ Result compute(const Database& db, const Water& water, bool withText) {
     Result result = sampleResult(*run.s, SampleStart::Ready, end, withText ? run.report.text() : std::string(),
                                  withText ? run.console.text() : std::string());
     result.database = db;
-    if (end == SampleEnd::Converged) result.reactionStart.p = reactionStartOf(*run.s, db);
+    // Only a result that can be reacted needs the copy of its run's tables.
+    if (withText && end == SampleEnd::Converged) result.reactionStart.p = reactionStartOf(*run.s, db);
     return result;
 }
 
