@@ -87,6 +87,7 @@ Description describe(const RunState& s) {
     d.carbonateAlkalinity = v.CARBALK;
     d.electricalBalance = v.ELECT;
     std::vector<core::IonMolality> ions;
+    ions.reserve(kSpecies);
     for (int k = 1; k <= kSpecies; ++k) ions.push_back({k, sp.M(k)});
     d.specificConductance = core::specificConductance(ions, sp.MU);
     const double sums = d.epmcatAnalytical + d.epmanAnalytical;
@@ -103,6 +104,7 @@ Description describe(const RunState& s) {
 // The distribution of species, as the report lists it.
 std::vector<Species> listedSpecies(const RunState& s) {
     std::vector<Species> out;
+    out.reserve(SPECIESORDER.size());
     for (int k : SPECIESORDER) {
         const double m = s.sp.M(k);
         const double logAct = listedLogActivity(s.sp.ACT(k));
@@ -116,6 +118,7 @@ std::vector<Mineral> listedMinerals(const RunState& s) {
     Keyed<double, kReactions> LOGIAP;
     core::logIonActivityProducts(s.sample.PH, s.sp, LOGIAP);
     std::vector<Mineral> out;
+    out.reserve(PHASEORDER.size());
     for (int r : PHASEORDER) {
         if (!mineralListed(s, r)) continue;
         const SaturationLine l = saturationLine(s, LOGIAP, r);
@@ -143,6 +146,7 @@ std::vector<Mineral> listedMinerals(const RunState& s) {
 // lists the species with a total above 0.
 std::vector<Total> inputTotals(const RunState& s) {
     std::vector<Total> out;
+    out.reserve(kInputSpecies);
     for (int k = 1; k <= kInputSpecies; ++k) {
         const int i = s.tables.INSP(k);
         if (!(s.sample.CONCIN(i) > 0)) continue;
@@ -159,6 +163,9 @@ MoleRatios ratios(const RunState& s) {
                                                  "LOG AL/H3", "LOG FE/H2", "LOG CA/MG", "LOG NA/K"};
     const zelkor::MoleRatios r = core::moleRatiosOf(s.sample, s.sp);
     MoleRatios out;
+    out.analytical.reserve(10);
+    out.computed.reserve(10);
+    out.logActivity.reserve(8);
     for (int i = 1; i <= 10; ++i) {
         out.analytical.emplace_back(kRatioNames[i - 1], r.RATANAL(i));
         out.computed.emplace_back(kRatioNames[i - 1], r.RATCOMP(i));
