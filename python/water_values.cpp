@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -155,7 +156,8 @@ int threadCount(int jobs) {
     return std::max(1, cores + 1 + jobs);
 }
 
-std::vector<api::Result> computeValues(const api::Database& db, const std::vector<api::Water>& waters, int threads) {
+std::vector<api::Result> computeValues(const api::Database& db, std::span<const api::Water> waters,
+                                       std::size_t firstRow, int threads) {
     std::vector<api::Result> results(waters.size());
     std::vector<std::exception_ptr> errors(waters.size());
     std::atomic<std::size_t> next{0};
@@ -185,7 +187,7 @@ std::vector<api::Result> computeValues(const api::Database& db, const std::vecto
         try {
             std::rethrow_exception(errors[i]);
         } catch (const std::invalid_argument& e) {
-            throw py::value_error("row " + std::to_string(i) + ", " + e.what());
+            throw py::value_error("row " + std::to_string(firstRow + i) + ", " + e.what());
         }
     }
     return results;

@@ -2,6 +2,7 @@
 // Python values to the fields of a Water, with ValueError naming the field.
 #include <pybind11/pybind11.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ api::Result computeOne(const api::Database& db, const api::Water& w);
 int threadCount(int jobs);
 
 // The values of every water, without report text, on that many threads with
-// the interpreter's lock released; a bad field is a ValueError naming its row.
-std::vector<api::Result> computeValues(const api::Database& db, const std::vector<api::Water>& waters, int threads);
+// the interpreter's lock released; a bad field is a ValueError naming its row,
+// counted from firstRow.
+std::vector<api::Result> computeValues(const api::Database& db, std::span<const api::Water> waters,
+                                       std::size_t firstRow, int threads);
 
 // A zelkor.Database, a path, or None for the bundled one.
 api::Database databaseOr(const py::object& database);

@@ -3,7 +3,9 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -158,9 +160,15 @@ PYBIND11_MODULE(_zelkor, m) {
             const api::Database db = databaseOr(database);
             const int threads = threadCount(jobs);
             const SheetWaters waters = sheetWaters(df, defaults, sheet, db);
-            std::vector<api::Result> results = computeValues(db, waters.waters, threads);
+            // A block of results at a time: its memory is reused, not all rows' held at once.
+            const std::span<const api::Water> all(waters.waters);
+            const std::size_t block = 64 * static_cast<std::size_t>(threads);
             ResultRows rows;
-            for (const api::Result& r : results) rows.add(r);
+            for (std::size_t at = 0; at < all.size(); at += block) {
+                const std::vector<api::Result> results =
+                    computeValues(db, all.subspan(at, std::min(block, all.size() - at)), at, threads);
+                for (const api::Result& r : results) rows.add(r);
+            }
             return withPassedColumns(rows.frame("speciate_frame"), df, waters.passed);
         },
         py::arg("df"), py::arg("database") = py::none(), py::arg("jobs") = 1,

@@ -591,6 +591,14 @@ class Frames(unittest.TestCase):
             zelkor.speciate_frame(df, jobs=2)
         self.assertIn("row 2, ", str(caught.exception))
 
+    def test_a_bad_field_far_down_a_long_frame_names_its_row(self):
+        calcium = [10.0] * 300
+        calcium[250] = 1e40
+        df = pandas.DataFrame({"pH": [7.0] * 300, "Ca": calcium})
+        with self.assertRaises(ValueError) as caught:
+            zelkor.speciate_frame(df)
+        self.assertIn("row 250, ", str(caught.exception))
+
 
 if __name__ == "__main__":
     unittest.main()
