@@ -1,9 +1,13 @@
 #include "zelkor/api/water_records.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "format/analysis_names.h"
 #include "format/input_format.h"
@@ -74,6 +78,23 @@ void checkReactions(std::string_view field, const Pairs& pairs, int room) {
     }
 }
 
+// A constituent's role; the labels a frame gives are looked up once, not
+// normalised and matched against every alias water by water.
+std::optional<input_format::ColumnRole> constituentRole(std::string_view name) {
+    using Known = std::array<std::pair<std::string, std::optional<input_format::ColumnRole>>, input_format::kConstituentCount>;
+    static const Known known = [] {
+        Known all;
+        for (int k = 1; k <= input_format::kConstituentCount; ++k) {
+            const std::string label(input_format::constituentLabel(k));
+            all[k - 1] = {label, input_format::columnRole(label)};
+        }
+        return all;
+    }();
+    for (const auto& [label, role] : known)
+        if (label == name) return role;
+    return input_format::columnRole(name);
+}
+
 }  // namespace
 
 CheckedWater checkWater(const Water& w) {
@@ -103,7 +124,7 @@ CheckedWater checkWater(const Water& w) {
     c.activity = checkCode("activity", Field::Activity, w.activity);
 
     for (const auto& [name, value] : w.constituents) {
-        const auto role = input_format::columnRole(name);
+        const auto role = constituentRole(name);
         if (!role || role->field != Field::Constituent) fail(name, "unknown constituent");
         checkNumber(name, value, kE125);
         if (value < 0) fail(name, "a concentration cannot be negative");
