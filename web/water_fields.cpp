@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "format/analysis_names.h"
+#include "zelkor/api/water_keywords.h"
 #include "web/js_values.h"
 
 namespace zelkor_web {
@@ -70,44 +70,34 @@ std::vector<std::pair<int, Value>> changes(const std::string& field, const val& 
     return out;
 }
 
-void setValue(api::Water& w, const std::string& name, const val& v, const api::Database& db) {
-    using input_format::Field;
-    if (missing(v)) return;
-    if (name == "alkalinity") return void(w.alkalinity = code(name, v));
-    if (name == "check_input") return void(w.checkInput = flag(name, v));
-    if (name == "data_list") return void(w.dataList = flag(name, v));
-    if (name == "iterations") return void(w.iterations = flag(name, v));
-    if (name == "mole_ratios") return void(w.moleRatios = flag(name, v));
-    if (name == "saturation") return void(w.saturation = flag(name, v));
-    if (name == "species") return void(w.species = keynumbers(name, v, db, false));
-    if (name == "minerals") return void(w.minerals = keynumbers(name, v, db, true));
-    if (name == "convergence") return void(w.options.convergence = numbers<5>(name, v));
-    auto value = [&](const val& x) { return number(name, x); };
-    if (name == "enthalpies") return void(w.options.enthalpies = changes<double>(name, v, db, value));
-    if (name == "logk25") return void(w.options.logK25 = changes<double>(name, v, db, value));
-    if (name == "expressions")
-        return void(w.options.expressions =
-                        changes<std::array<double, 6>>(name, v, db, [&](const val& x) { return numbers<6>(name, x); }));
-    const auto role = input_format::columnRole(name);
-    if (!role) bad(name, "unknown constituent or option");
-    switch (role->field) {
-        case Field::Title:
-            if (typeOf(v) != "string") bad(name, "expected text");
-            return void(w.title = v.as<std::string>());
-        case Field::Temperature: return void(w.temperature = number(name, v));
-        case Field::Ph: return void(w.ph = number(name, v));
-        case Field::Eh: return void(w.eh = number(name, v));
-        case Field::EhCalomel: return void(w.ehCalomel = number(name, v));
-        case Field::Zobell: return void(w.zobell = number(name, v));
-        case Field::Density: return void(w.density = number(name, v));
-        case Field::DissolvedOxygen: return void(w.dissolvedOxygen = number(name, v));
-        case Field::Units: return void(w.units = code(name, v));
-        case Field::Alkalinity: return void(w.alkalinity = code(name, v));
-        case Field::PeSource: return void(w.peSource = code(name, v));
-        case Field::Activity: return void(w.activity = code(name, v));
-        case Field::Constituent: return void(w.constituents.emplace_back(name, number(name, v)));
-        case Field::Note: return;
+// JavaScript values read for the keywords of a water.
+struct JavaScriptValues {
+    const api::Database& db;
+    double number(const std::string& f, const val& v) const { return zelkor_web::number(f, v); }
+    std::string code(const std::string& f, const val& v) const { return zelkor_web::code(f, v); }
+    bool flag(const std::string& f, const val& v) const { return zelkor_web::flag(f, v); }
+    std::string text(const std::string& f, const val& v) const {
+        if (typeOf(v) != "string") bad(f, "expected text");
+        return v.as<std::string>();
     }
+    std::vector<int> keynumbers(const std::string& f, const val& v, bool reaction) const {
+        return zelkor_web::keynumbers(f, v, db, reaction);
+    }
+    template <std::size_t N>
+    std::array<double, N> numbers(const std::string& f, const val& v) const {
+        return zelkor_web::numbers<N>(f, v);
+    }
+    std::vector<std::pair<int, double>> numberChanges(const std::string& f, const val& v) const {
+        return changes<double>(f, v, db, [&](const val& x) { return number(f, x); });
+    }
+    std::vector<std::pair<int, std::array<double, 6>>> coefficientChanges(const std::string& f, const val& v) const {
+        return changes<std::array<double, 6>>(f, v, db, [&](const val& x) { return numbers<6>(f, x); });
+    }
+    [[noreturn]] void bad(const std::string& f, const std::string& what) const { zelkor_web::bad(f, what); }
+};
+
+void setValue(api::Water& w, const std::string& name, const val& v, const api::Database& db) {
+    if (!missing(v)) api::setWaterKeyword(w, name, v, JavaScriptValues{db});
 }
 
 }  // namespace
